@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Foundation/Utilities/DateTime.h"
+
+namespace Quorvant {
+
+/// A date in authored data, written 2026-12-01 or 2026-12-01 18:30:00.
+struct SerialDateTime {
+    std::int64_t ticks = 0;
+
+    SerialDateTime(DateTime date = {}) : ticks(date.ticks) {}
+    DateTime AsDateTime() const { return {ticks}; }
+    operator DateTime() const { return AsDateTime(); }
+};
+
+/// A duration in authored data, written in seconds.
+struct SerialTimeSpan {
+    std::int64_t ticks = 0;
+
+    SerialTimeSpan(TimeSpan span = {}) : ticks(span.ticks) {}
+    TimeSpan AsTimeSpan() const { return {ticks}; }
+    operator TimeSpan() const { return AsTimeSpan(); }
+};
+
+}  // namespace Quorvant
