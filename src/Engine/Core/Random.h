@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+/// A sequence of random numbers that is the same for the same seed on every machine.
+class RandomStream {
+public:
+    explicit RandomStream(uint64_t seed = 1) : state(seed) {}
+
+    /// In [0, 1).
+    float Value();
+    float Range(float low, float high) { return low + (high - low) * Value(); }
+
+private:
+    uint64_t state;
+};
+
+/// The game's random source. Effects that only decorate keep a `RandomStream` of their own.
+namespace Random {
+
+void Seed(uint64_t seed);
+/// Takes values in [0, 1] from `source` instead, until it is replaced by an empty one or the run ends.
+void SetSource(std::function<float()> source);
+
+/// In [0, 1].
+float Value();
+float Range(float low, float high);
+/// A whole number from `low` up to but not including `high`; `low` when there is none.
+int Between(int low, int high);
+
+}  // namespace Random
