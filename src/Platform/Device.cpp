@@ -1,0 +1,67 @@
+#include "Platform/Device.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+std::unique_ptr<T, void (*)(void*)> Owned(T* fromSdl) {
+    return {fromSdl, SDL_free};
+}
+
+std::string UserDataFolder() {
+#if !defined(__ANDROID__) && !defined(__APPLE__)
+    // SDL would create the folder, even for a run that is then given another one.
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "wendrig";
+    if (const char* home = SDL_getenv("HOME"); home && *home) return fs::path(home) / ".local/share/wendrig";
+#endif
+    const auto folder = Owned(SDL_GetPrefPath("", "wendrig"));
+    return folder ? folder.get() : "";
+}
+
+}  // namespace
+
+std::string_view NameOf(Kind kind) {
+    return kind == Kind::Android ? "Android" : kind == Kind::IOS ? "IOS" : "Desktop";
+}
+
+Device Device::Detect() {
+    Device device;
+    device.operatingSystem = SDL_GetPlatform();
+#if defined(__ANDROID__)
+    device.kind = Kind::Android;
+    device.operatingSystem = fmt::format("Android OS / API-{}", SDL_GetAndroidSDKVersion());
+#elif defined(__IPHONEOS__)
+    device.kind = Kind::IOS;
+#endif
+    if (const auto locale = Owned(SDL_GetPreferredLocales()); locale && locale->language) {
+        device.language = LanguageOfLocale(locale->language, locale->country ? locale->country : "");
+    }
+    device.dataFolder = UserDataFolder();
+    return device;
+}
+
+std::string LanguageOfLocale(std::string_view language, std::string_view country) {
+    if (language != "zh" || country.empty()) return std::string(language);
+    return country == "TW" || country == "HK" || country == "MO" ? "zh-Hant" : "zh-Hans";
+}
+
+std::string_view Version() { return WENDRIG_VERSION; }
+
+std::string FindContentFolder() {
+    const auto base = Owned(SDL_GetBasePath());
+    const fs::path start = base ? fs::path(base.get()) : fs::current_path();
+    for (fs::path folder = start; folder != folder.parent_path(); folder = folder.parent_path()) {
+        if (fs::is_directory(folder / "content")) return folder / "content";
+    }
+    throw std::runtime_error(fmt::format("There is no content folder in or above {}", start.string()));
+}
+
+}  // namespace Platform

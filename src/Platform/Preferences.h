@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Platform {
+
+/// Small device-level values by key, kept as one flat JSON object.
+/// A read gives its fallback when the key is missing or holds another type.
+class Preferences {
+public:
+    /// Loads the file, if any. A damaged one is reported and set aside, and the store starts empty.
+    explicit Preferences(std::string path);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    /// Also reads a whole number.
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the file if anything changed; a failure is logged. Also happens when the player leaves.
+    void Save();
+
+private:
+    using Value = std::variant<int, double, std::string>;
+
+    void Load();
+    void Set(std::string_view key, Value value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+}  // namespace Platform

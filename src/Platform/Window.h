@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/InputEvent.h"
+
+namespace Platform {
+
+/// A window with an OpenGL ES 3 context (8 stencil bits), current for as long as the window lives.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        glm::ivec2 size{1280, 720};
+        bool fullscreen = false;
+        /// A real context that needs no display and shows nothing, for tools and tests.
+        bool offscreen = false;
+    };
+
+    /// Raises an exception with a one-line reason when there is no display or no OpenGL ES 3.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// In pixels.
+    glm::ivec2 Size() const;
+    /// What has happened since the previous call, oldest first. SIGTERM and SIGINT arrive as `Quit`.
+    std::vector<InputEvent> PollEvents();
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
+
+/// Reads a size written as "1280x720"; raises an exception that explains the form otherwise.
+glm::ivec2 ParseWindowSize(const std::string& text);
+
+}  // namespace Platform

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "Platform/Files.h"
+#include "Platform/Host.h"
+#include "Platform/Http.h"
+#include "Platform/Log.h"
+#include "Platform/Preferences.h"
+#include "Platform/RealClock.h"
+#include "Platform/Services/Analytics.h"
+#include "Platform/Services/RemoteSettings.h"
+#include "Platform/Window.h"
+#include "Support/LoopbackServer.h"
+
+namespace Platform {
+namespace {
+
+class PlatformTest : public testing::Test {
+protected:
+    ~PlatformTest() override { Log::SetSink(previousSink); }
+
+    Files::TempFolder folder;
+    std::string log;
+    Log::Sink previousSink = Log::SetSink([this](Log::Level, std::string_view line) { log += line; });
+};
+
+TEST_F(PlatformTest, AFullDiskLeavesThePreviousFileWhole) {
+    const std::string path = folder / "deep/save";
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    Files::Replace(path, "old");
+    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
+    try {
+        Files::Replace(path, "new");
+        FAIL();
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+    }
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {
+    {
+        Host host({.dataFolder = folder.Path()});
+        Prefs().SetInt("int", -3);
+        Prefs().SetFloat("float", 2);
+        Prefs().SetString("text", "é\"\n");
+        Prefs().SetInt("gone", 1);
+        Prefs().DeleteKey("gone");
+    }
+    Host host({.dataFolder = folder.Path()});
+    EXPECT_EQ(Prefs().GetInt("int"), -3);
+    EXPECT_EQ(Prefs().GetFloat("float"), 2);
+    EXPECT_EQ(Prefs().GetString("text"), "é\"\n");
+    EXPECT_EQ(Prefs().GetInt("float", 7), 7);
+    EXPECT_EQ(Prefs().GetString("int", "none"), "none");
+    EXPECT_FALSE(Prefs().HasKey("gone"));
+}
+
+TEST_F(PlatformTest, DamagedPreferencesAreReportedAndSetAside) {
+    const std::string path = folder / "prefs.json";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a": 1, "b)", ".damaged"}, {"[1]", ".damaged2"}, {R"({"a": 1, "b": {}})", ".damaged3"}};
+    for (auto [text, keptAs] : cases) {
+        log.clear();
+        Files::Replace(path, text);
+        Preferences preferences(path);
+        EXPECT_FALSE(preferences.HasKey("a"));
+        EXPECT_NE(log.find(path), log.npos);
+        preferences.SetInt("c", 1);
+        preferences.Save();
+        EXPECT_EQ(Files::Read(path + keptAs), text);
+    }
+}
+
+TEST(FramePacer, JitterIsHiddenAndStallsAreNot) {
+    constexpr double beat = FramePacer::beat;
+    FramePacer pacer;
+    const std::pair<double, int> beatsAt[] = {{0, 1}, {1.1, 1}, {2.9, 1}, {3.05, 1}, {7.5, 4}, {8.1, 1}};
+    for (auto [time, beats] : beatsAt) EXPECT_EQ(pacer.BeginFrame(100 + time * beat), beats * beat) << time;
+    EXPECT_NEAR(pacer.Due(), 100 + 9 * beat, 1e-9);
+}
+
+TEST(Window, SizesAreChecked) {
+    EXPECT_EQ(ParseWindowSize("1280x720"), glm::ivec2(1280, 720));
+    for (auto bad : {"", "1280", "1280x720x1", "0x0", "-900x700", "99999x720"}) {
+        EXPECT_THROW(ParseWindowSize(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST_F(PlatformTest, HttpReportsFailuresAndReadsNoLocalFiles) {
+    LoopbackServer server;
+    server.status = 404;
+    Files::Replace(folder / "secret", "secret");
+    const auto http = MakeSystemHttp();
+    for (const std::string& address :
+         {server.Address() + "/" + EscapeForAddress("a b&é"), "file://" + folder / "secret"}) {
+        const auto reply = http->Get(address);
+        ASSERT_TRUE(server.RunUntil([&] { http->Poll(); }, [&] { return reply->done; }));
+        EXPECT_NE(reply->error, "");
+        EXPECT_EQ(reply->text, "");
+    }
+    EXPECT_EQ(server.requests, std::vector<std::string>{"/a%20b%26%C3%A9"});
+}
+
+TEST_F(PlatformTest, FetchedRemoteSettingsAreKeptAndABadReplyChangesNothing) {
+    LoopbackServer server;
+    server.body = R"({"Stars": 20})";
+    {
+        Host host({.dataFolder = folder.Path()}, {.remoteSettingsAddress = server.Address()});
+        int updates = 0;
+        host.remoteSettings->Subscribe([&] { ++updates; });
+        ASSERT_TRUE(server.RunUntil([&] { host.Poll(); }, [&] { return updates == 1; }));
+        EXPECT_EQ(host.remoteSettings->GetInt("Stars", 15), 20);
+
+        server.body = "<html>";
+        host.OnFocusGained();
+        ASSERT_TRUE(server.RunUntil([&] { host.Poll(); }, [&] { return !log.empty(); }));
+        EXPECT_EQ(host.remoteSettings->GetInt("Stars", 15), 20);
+    }
+    EXPECT_EQ(Host({.dataFolder = folder.Path()}).remoteSettings->GetInt("Stars", 15), 20);
+}
+
+TEST_F(PlatformTest, TheAnalyticsFileDropsItsOldestWholeLines) {
+    Host host({.dataFolder = folder.Path()});
+    for (int number = 0; number < 40; ++number) {
+        host.analytics->LogEvent("big", {{"pad", std::string(10'000, 'x')}, {"number", number}});
+    }
+    const std::string lines = *Files::Read(folder / "analytics.jsonl");
+    EXPECT_LE(lines.size(), LocalAnalytics::maxBytes);
+    EXPECT_TRUE(lines.starts_with(R"({"event":"big","params":{"pad":"x)"));
+    EXPECT_TRUE(lines.ends_with("\"number\":39}}\n"));
+}
+
+}  // namespace
+}  // namespace Platform
