@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/NamedEnum.h"
+#include "Engine/Render/Texture.h"
+
+NAMED_ENUM(BlendMode, Alpha, Additive, Multiply);
+
+/// `Write` marks the pixels that a surface covers with a value; `Test` draws only on pixels with that value.
+NAMED_ENUM(StencilMode, Off, Write, Test);
+
+/// Whole pixels of the target; `right` and `top` are just outside.
+struct PixelBox {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// Everything that the device sets for a run of triangles.
+struct DrawState {
+    const Texture* texture = nullptr;
+    bool repeat = false;
+    BlendMode blend = BlendMode::Alpha;
+    StencilMode stencil = StencilMode::Off;
+    int stencilValue = 0;
+    PixelBox clip;
+    int maskRead = 0;     // the depth of the mask that scales the alpha; 0 for none
+    int maskWritten = 0;  // the depth of the mask that is drawn into; 0 for the target itself
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawBatch {
+    enum class Kind { Triangles, Clear };
+
+    Kind kind = Kind::Triangles;
+    DrawState state;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    bool opaqueColors = true;  // no vertex is translucent
+    Texel clearColor;
+};
+
+/// A finished frame, as the device takes it.
+struct DrawData {
+    struct Point {
+        Vec2 pixel;
+        Vec2 uv;
+        Texel color;  // multiplied by its alpha
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Point> points;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawBatch> batches;
+};

@@ -1,0 +1,230 @@
+#include "Engine/Render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "Engine/Render/Bounds.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteSlices.h"
+
+namespace {
+
+bool Touches(const Rect& pixels, const PixelBox& box) {
+    return box.left < box.right && box.bottom < box.top && pixels.max.x > box.left &&
+           pixels.min.x < box.right && pixels.max.y > box.bottom && pixels.min.y < box.top;
+}
+
+int RoundInto(float value, int low, int high) {
+    return value > low ? static_cast<int>(std::lround(std::min<float>(value, high))) : low;
+}
+
+Texel Premultiplied(const Color& color) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    return Texel::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
+}
+
+}  // namespace
+
+DrawList::Scope::Scope(DrawList& list)
+    : list(list),
+      clipCount(list.clips.size()),
+      maskDepth(list.maskDepth),
+      writingMask(list.writingMask),
+      opacity(list.opacity) {}
+
+DrawList::Scope::~Scope() {
+    list.clips.resize(std::min(clipCount, list.clips.size()));
+    list.maskDepth = maskDepth;
+    list.writingMask = writingMask;
+    list.opacity = opacity;
+    list.material = nullptr;
+}
+
+void DrawList::Begin(int width, int height) {
+    data.width = width;
+    data.height = height;
+    data.points.clear();
+    data.indices.clear();
+    data.batches.clear();
+    rasters.BeginFrame(height);
+    SetView(Mat4(1), {{0, 0}, Vec2(width, height)});
+}
+
+void DrawList::SetView(const Mat4& view, const Rect& viewport) {
+    worldToPixels = localToPixels = view;
+    material = nullptr;
+    opacity = 1;
+    maskDepth = 0;
+    writingMask = false;
+    clips.assign(1, {0, 0, data.width, data.height});
+    PushPixelClip(viewport);
+    clips.erase(clips.begin());
+}
+
+void DrawList::Clear(const Color& color) {
+    DrawBatch& batch = AddBatch(DrawBatch::Kind::Clear);
+    batch.state.clip = clips.front();
+    batch.clearColor = Premultiplied(color);
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) { localToPixels = worldToPixels * localToWorld; }
+
+void DrawList::SetMaterial(const Material* value) { material = value; }
+
+float DrawList::PixelsPerUnit() const {
+    const Vec4 origin = localToPixels[3];
+    const auto stretch = [&](const Vec4& axis) {
+        return glm::length(Vec2(axis) - Vec2(origin) * (axis.w / origin.w));
+    };
+    return std::max(stretch(localToPixels[0]), stretch(localToPixels[1])) / std::abs(origin.w);
+}
+
+Vec2 DrawList::ToPixels(Vec2 point) const {
+    const Vec4 projected = localToPixels[0] * point.x + localToPixels[1] * point.y + localToPixels[3];
+    return Vec2(projected) / projected.w;
+}
+
+Rect DrawList::PixelBounds(const Rect& rect) const {
+    Rect bounds = Bounds::none;
+    for (Vec2 corner : Bounds::Corners(rect)) Bounds::Grow(bounds, ToPixels(corner));
+    return bounds;
+}
+
+bool DrawList::IsVisible(const Rect& rect) const { return Touches(PixelBounds(rect), clips.back()); }
+
+void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const std::uint32_t> indices) {
+    const auto outside = [&](std::uint32_t index) { return index >= vertices.size(); };
+    if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), outside))
+        throw std::out_of_range("triangles need three indices each, all within their vertices");
+    Append(texture, vertices, indices, false);
+}
+
+void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color) {
+    const Vertex corners[] = {{rect.min, uv.min, color},
+                              {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
+                              {rect.max, uv.max, color},
+                              {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}};
+    static constexpr std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    const auto [lowest, highest] = std::minmax({uv.min.x, uv.min.y, uv.max.x, uv.max.y});
+    Append(texture, corners, indices, lowest < 0 || highest > 1);
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,
+                          float unitsPerPixel) {
+    if (color.a <= 0 || !IsVisible(rect)) return;
+    const Vec2 size = sprite.Size();
+    const Sprite::Border& border = sprite.Borders();
+    const bool bordered = border.left + border.bottom + border.right + border.top > 0;
+    if (mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered)) {
+        const Vec2 stretch = glm::abs(rect.max - rect.min) / size;
+        Quad(&TextureOf(sprite, std::max(stretch.x, stretch.y)), rect, {{0, 0}, {1, 1}}, color);
+        return;
+    }
+    const Texture& texture = TextureOf(sprite, unitsPerPixel);
+    const bool tiled = mode == SpriteMode::Tiled;
+    const auto columns =
+        SliceAxis(rect.min.x, rect.max.x, {size.x, border.left, border.right}, unitsPerPixel, tiled);
+    const auto rows =
+        SliceAxis(rect.min.y, rect.max.y, {size.y, border.bottom, border.top}, unitsPerPixel, tiled);
+    for (const Slice& row : rows)
+        for (const Slice& column : columns)
+            Quad(&texture, {{column.from, row.from}, {column.to, row.to}},
+                 {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, color);
+}
+
+const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
+    return rasters.Get(sprite, unitsPerPixel * PixelsPerUnit());
+}
+
+void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices, bool repeat) {
+    static const Material plain;
+    const Material& look = material ? *material : plain;
+    Color tint = look.color;
+    if (!writingMask) tint.a *= opacity;
+
+    const auto first = static_cast<std::uint32_t>(data.points.size());
+    Rect bounds = Bounds::none;
+    std::uint8_t leastAlpha = 255, mostAlpha = 0;
+    for (const Vertex& vertex : vertices) {
+        const DrawData::Point point{ToPixels(vertex.position),
+                                    vertex.uv * look.textureScale + look.textureOffset,
+                                    Premultiplied(vertex.color * tint)};
+        Bounds::Grow(bounds, point.pixel);
+        leastAlpha = std::min(leastAlpha, point.color.a);
+        mostAlpha = std::max(mostAlpha, point.color.a);
+        data.points.push_back(point);
+    }
+    if (indices.empty() || mostAlpha == 0 || !Touches(bounds, clips.back())) {
+        data.points.resize(first);
+        return;
+    }
+
+    DrawState state{
+        .texture = texture, .repeat = repeat || look.Repeats(), .clip = clips.back(), .maskRead = maskDepth};
+    if (writingMask) {
+        state.maskWritten = maskDepth + 1;
+    } else {
+        state.blend = look.blend;
+        state.stencilValue = look.stencilValue;
+        if (look.stencilValue != 0) state.stencil = look.stencil;
+    }
+    if (data.batches.empty() || data.batches.back().kind != DrawBatch::Kind::Triangles ||
+        data.batches.back().state != state)
+        AddBatch(DrawBatch::Kind::Triangles).state = state;
+    DrawBatch& batch = data.batches.back();
+    batch.indexCount += static_cast<std::uint32_t>(indices.size());
+    batch.opaqueColors &= leastAlpha == 255;
+    for (std::uint32_t index : indices) data.indices.push_back(first + index);
+}
+
+DrawBatch& DrawList::AddBatch(DrawBatch::Kind kind) {
+    return data.batches.emplace_back(
+        DrawBatch{.kind = kind, .firstIndex = static_cast<std::uint32_t>(data.indices.size())});
+}
+
+void DrawList::PushClip(const Rect& rect) { PushPixelClip(PixelBounds(rect)); }
+
+void DrawList::PushPixelClip(const Rect& pixels) {
+    const PixelBox outer = clips.back();
+    const int left = RoundInto(pixels.min.x, outer.left, outer.right);
+    const int bottom = RoundInto(pixels.min.y, outer.bottom, outer.top);
+    clips.push_back({left, bottom, RoundInto(pixels.max.x, left, outer.right),
+                     RoundInto(pixels.max.y, bottom, outer.top)});
+}
+
+void DrawList::PopClip() {
+    if (clips.size() < 2) throw std::logic_error("PopClip without PushClip");
+    clips.pop_back();
+}
+
+void DrawList::BeginMask() {
+    if (writingMask) throw std::logic_error("BeginMask before the last mask's EndMask");
+    writingMask = true;
+    maskFirstBatch = data.batches.size();
+    maskFirstVertex = data.points.size();
+    AddBatch(DrawBatch::Kind::Clear).state.maskWritten = maskDepth + 1;
+}
+
+void DrawList::EndMask() {
+    if (!writingMask) throw std::logic_error("EndMask without BeginMask");
+    writingMask = false;
+    ++maskDepth;
+    // Only the box around the mask's shape is cleared, so nothing outside it may be read.
+    Rect bounds = Bounds::none;
+    for (size_t i = maskFirstVertex; i < data.points.size(); ++i) Bounds::Grow(bounds, data.points[i].pixel);
+    PushPixelClip(bounds);
+    if (maskFirstVertex == data.points.size())
+        data.batches.resize(maskFirstBatch);
+    else
+        data.batches[maskFirstBatch].state.clip = clips.back();
+}
+
+void DrawList::PopMask() {
+    if (maskDepth == 0) throw std::logic_error("PopMask without a mask");
+    --maskDepth;
+    PopClip();
+}

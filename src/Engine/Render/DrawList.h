@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/DrawData.h"
+#include "Engine/Render/RasterCache.h"
+
+struct Material;
+class Sprite;
+
+/// A corner of a triangle, in the units of the current transform. Texture coordinates start bottom left.
+struct Vertex {
+    Vec2 position{};
+    Vec2 uv{};
+    Color color;
+};
+
+/// How a sprite fills a rectangle: stretched, or with its border kept and its middle stretched or repeated.
+NAMED_ENUM(SpriteMode, Simple, Sliced, Tiled);
+
+/// Collects one frame as triangles in painting order. It makes no calls to the graphics device.
+/// Textures that are handed to it must live until the frame has been drawn.
+class DrawList {
+public:
+    /// When it ends, drops the material and undoes the clips, masks and opacity set since it began.
+    class Scope {
+    public:
+        explicit Scope(DrawList& list);
+        ~Scope();
+
+    private:
+        DrawList& list;
+        size_t clipCount;
+        int maskDepth;
+        bool writingMask;
+        float opacity;
+    };
+
+    /// Empties the list for a target of that many pixels. Until `SetView`, units are those pixels.
+    void Begin(int width, int height);
+    /// Starts a camera's picture: `worldToPixels` maps onto the target, and nothing leaves `viewport`.
+    void SetView(const Mat4& worldToPixels, const Rect& viewport);
+    /// Replaces everything in the viewport.
+    void Clear(const Color& color);
+
+    /// Places what follows.
+    void SetTransform(const Mat4& localToWorld);
+    /// Tint, texture offset, blending and stencil of what follows; null for plain drawing.
+    void SetMaterial(const Material* material);
+    /// Multiplies the alpha of what follows, outside masks. It stays until it is set again.
+    void SetOpacity(float value) { opacity = value; }
+    /// Target pixels per unit of the current transform, along its longer axis.
+    float PixelsPerUnit() const;
+    /// Where a point of the current transform falls on the target.
+    Vec2 ToPixels(Vec2 point) const;
+    /// False when nothing within the rectangle could show.
+    bool IsVisible(const Rect& rect) const;
+
+    /// Three indices a triangle. A null texture is white. Throws on an index outside `vertices`.
+    void Triangles(const Texture* texture, std::span<const Vertex> vertices,
+                   std::span<const std::uint32_t> indices);
+    /// The part `uv` of the texture over `rect`. The texture repeats where `uv` leaves 0..1.
+    void Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color);
+    /// The sprite over `rect`. Borders and tiles measure `unitsPerPixel` for each of the sprite's pixels.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color,
+                    SpriteMode mode = SpriteMode::Simple, float unitsPerPixel = 1);
+    /// The sprite's picture for `Triangles` or `Quad`, sharp when each of its pixels measures
+    /// `unitsPerPixel`.
+    const Texture& TextureOf(const Sprite& sprite, float unitsPerPixel);
+
+    /// Keeps what follows within the upright box around `rect`, and within the clips already pushed.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    /// What is drawn between `BeginMask` and `EndMask` does not show: its alpha scales what follows, until
+    /// `PopMask`. Masks nest. Each costs a pass on the device, so prefer a clip where that will do.
+    void BeginMask();
+    void EndMask();
+    void PopMask();
+
+    /// What has been collected, for the device.
+    const DrawData& Data() const { return data; }
+
+private:
+    Rect PixelBounds(const Rect& rect) const;
+    void PushPixelClip(const Rect& pixels);
+    void Append(const Texture* texture, std::span<const Vertex> vertices,
+                std::span<const std::uint32_t> indices, bool repeat);
+    DrawBatch& AddBatch(DrawBatch::Kind kind);
+
+    DrawData data;
+    RasterCache rasters;
+    Mat4 worldToPixels{1};
+    Mat4 localToPixels{1};
+    const Material* material = nullptr;
+    float opacity = 1;
+    std::vector<PixelBox> clips;  // the viewport first
+    int maskDepth = 0;
+    bool writingMask = false;
+    size_t maskFirstBatch = 0;
+    size_t maskFirstVertex = 0;
+};

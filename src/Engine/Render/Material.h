@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Render/DrawData.h"
+
+class Sprite;
+template <class T>
+class Schema;
+
+/// How triangles are painted, beyond their own picture and colours.
+struct Material {
+    static void Describe(Schema<Material>& schema);
+
+    static constexpr std::string_view mainTexture = "_MainTex";
+    static constexpr std::string_view stencilValueName = "_StencilVal";
+
+    /// Sets `textureOffset`. Fails on any name but `mainTexture`.
+    void SetTextureOffset(std::string_view textureName, Vec2 offset);
+    /// `stencilValue`. Both fail on any name but `stencilValueName`.
+    int Value(std::string_view valueName) const;
+    void SetValue(std::string_view valueName, int value);
+
+    bool Repeats() const { return textureOffset != Vec2(0) || textureScale != Vec2(1); }
+
+    std::string name = "Default";
+    /// The picture of lines, trails and meshes. Sprites and images bring their own.
+    std::shared_ptr<const Sprite> texture;
+    Color color;
+    Vec2 textureOffset{0};
+    Vec2 textureScale{1};  // repeats of the picture
+    BlendMode blend = BlendMode::Alpha;
+    StencilMode stencil = StencilMode::Write;
+    int stencilValue = 0;  // 1 to 255; at 0 the stencil is neither written nor tested
+};

@@ -1,0 +1,59 @@
+#include "Engine/Render/Painter.h"
+
+#include "Engine/Core/Input.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/PaintingOrder.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Scene.h"
+
+namespace {
+
+struct State {
+    DrawList list;
+    std::unique_ptr<RenderDevice> device;
+};
+PerRun<State> state;
+
+void CollectView(const Camera& camera, Vec2i size, const std::vector<Renderer*>& renderers) {
+    DrawList& list = state->list;
+    const Rect pixels = camera.PixelRect(size);
+    list.SetView(camera.WorldToPixels(pixels), pixels);
+    if (camera.clearsBackground) list.Clear(camera.backgroundColor);
+    for (Renderer* renderer : renderers)
+        if (camera.Sees(renderer->Owner().Layer())) renderer->Render(list);
+}
+
+RenderDevice& Device() {
+    if (!state->device) Fail("There is no graphics device to take a picture with");
+    return *state->device;
+}
+
+}  // namespace
+
+void Painter::UseDevice(std::unique_ptr<RenderDevice> device) { state->device = std::move(device); }
+
+bool Painter::HasDevice() { return state->device != nullptr; }
+
+const DrawList& Painter::Collect() {
+    const Vec2i size = Screen::Size();
+    state->list.Begin(size.x, size.y);
+    const std::vector<Renderer*> renderers = PaintingOrder(Scene::Root());
+    for (const Handle<Camera>& camera : Camera::All()) CollectView(*camera, size, renderers);
+    return state->list;
+}
+
+void Painter::DrawFrame() {
+    if (HasDevice()) Device().Draw(Collect().Data());
+}
+
+std::shared_ptr<Texture> Painter::Capture() { return Device().Capture(Collect().Data()); }
+
+std::shared_ptr<Texture> Painter::Capture(const Camera& camera, Vec2i size) {
+    RenderDevice& device = Device();
+    state->list.Begin(size.x, size.y);
+    CollectView(camera, size, PaintingOrder(Scene::Root()));
+    return device.Capture(state->list.Data());
+}

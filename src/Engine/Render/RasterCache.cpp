@@ -1,0 +1,54 @@
+#include "Engine/Render/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SvgDocument.h"
+#include "Engine/Render/Texture.h"
+
+namespace {
+
+// Sizes come in steps of half an octave, so that a sprite that grows or bounces is not rasterised every
+// frame and none shrinks enough to need mipmaps. Step 0 is exact for art made for this height.
+constexpr float referenceHeight = 1080;
+constexpr float smallestStep = -6;
+constexpr float largestStep = 5;
+constexpr float toleratedStretch = 0.35f;  // of a step: 13 %
+constexpr float largestSide = 4096;
+constexpr size_t texelBudget = 6'000'000;
+
+}  // namespace
+
+void RasterCache::BeginFrame(int height) {
+    baseScale = height / referenceHeight;
+    ++frame;
+    while (texelCount > texelBudget) {
+        const auto oldest = std::min_element(
+            rasters.begin(), rasters.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        // The frames of an animation would otherwise be rasterised over and over on a large window.
+        constexpr long framesKept = 120;
+        if (frame - oldest->second.lastUsed < framesKept) break;
+        texelCount -= oldest->second.texture->Texels().size();
+        rasters.erase(oldest);
+    }
+}
+
+const Texture& RasterCache::Get(const Sprite& sprite, float scale) {
+    if (!sprite.Svg()) return *sprite.GetTexture();
+    const float wanted =
+        scale > 0 ? std::ceil(2 * std::log2(scale / baseScale) - toleratedStretch) : smallestStep;
+    const Vec2 exact =
+        sprite.Size() * baseScale * std::exp2(std::clamp(wanted, smallestStep, largestStep) / 2);
+    const Vec2 size = glm::clamp(glm::round(exact), 1.0f, largestSide);
+
+    const Key key{sprite.Svg(), static_cast<int>(size.x), static_cast<int>(size.y)};
+    auto found = rasters.find(key);
+    if (found == rasters.end()) {
+        found = rasters.emplace(key, Raster{key.svg->Rasterise(key.width, key.height)}).first;
+        texelCount += found->second.texture->Texels().size();
+    }
+    found->second.lastUsed = frame;
+    return *found->second.texture;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+class Sprite;
+class SvgDocument;
+class Texture;
+
+/// Keeps SVG sprites rasterised at the sizes at which they have lately been drawn.
+class RasterCache {
+public:
+    /// Starts a frame on a target that is `height` pixels high, and forgets what has long been unused.
+    void BeginFrame(int height);
+    /// The sprite's picture, sharp at `scale` target pixels per sprite pixel. Valid until the next frame.
+    const Texture& Get(const Sprite& sprite, float scale);
+
+private:
+    struct Key {
+        std::shared_ptr<const SvgDocument> svg;
+        int width, height;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Raster {
+        std::shared_ptr<const Texture> texture;
+        long lastUsed = 0;
+    };
+
+    std::map<Key, Raster> rasters;
+    size_t texelCount = 0;
+    float baseScale = 1;
+    long frame = 0;
+};

@@ -1,0 +1,37 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Render/Bounds.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Material.h"
+
+void Renderer::Render(DrawList& list) {
+    list.SetTransform(Owner().WorldMatrix());
+    list.SetMaterial(&SharedMaterial());
+    const DrawList::Scope scope(list);
+    Guarded(*this, [&] { Draw(list); });
+}
+
+Rect Renderer::WorldBounds() const { return ToWorldBounds({}); }
+
+Rect Renderer::ToWorldBounds(const Rect& local) const {
+    Rect bounds = Bounds::none;
+    for (Vec2 corner : Bounds::Corners(local)) Bounds::Grow(bounds, Owner().ToWorld(Vec3(corner, 0)));
+    return bounds;
+}
+
+const Material& Renderer::SharedMaterial() const {
+    static const Material plain;
+    return instance ? *instance : material ? *material : plain;
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<const Material> value) {
+    material = std::move(value);
+    instance.reset();
+}
+
+const std::shared_ptr<Material>& Renderer::MaterialInstance() {
+    if (!instance) instance = std::make_shared<Material>(SharedMaterial());
+    return instance;
+}
+
+void Renderer::SetMaterialInstance(std::shared_ptr<Material> value) { instance = std::move(value); }

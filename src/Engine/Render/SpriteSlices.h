@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+/// A stretch of one axis and the part of the picture that covers it.
+struct Slice {
+    float from, to;
+    float uvFrom, uvTo;
+};
+
+/// A sprite along one axis, in its own pixels.
+struct SpriteAxis {
+    float size, startBorder, endBorder;
+};
+
+/// Cuts `from`..`to` into the two borders and a middle that is stretched or, when `tiled`, repeated from
+/// its start. Borders that do not fit shrink in proportion.
+std::vector<Slice> SliceAxis(float from, float to, const SpriteAxis& axis, float unitsPerPixel, bool tiled);

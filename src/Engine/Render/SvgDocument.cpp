@@ -1,0 +1,76 @@
+#include "Engine/Render/SvgDocument.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include "Engine/Render/Texture.h"
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r\n";
+
+std::optional<std::string_view> FindAttribute(std::string_view attributes, std::string_view wanted) {
+    while (true) {
+        const size_t name = attributes.find_first_not_of(blanks);
+        const size_t open = attributes.find_first_of("\"'");
+        if (open == attributes.npos) return {};
+        const size_t close = attributes.find(attributes[open], open + 1);
+        if (close == attributes.npos) return {};
+        if (attributes.substr(name, attributes.find_first_of("= \t\r\n", name) - name) == wanted)
+            return attributes.substr(open + 1, close - open - 1);
+        attributes.remove_prefix(close + 1);
+    }
+}
+
+}  // namespace
+
+SvgDocument::SvgDocument(std::string source) : text(std::move(source)) {
+    constexpr std::string_view opening = "<svg";
+    const size_t root = text.find(opening);
+    rootEnd = text.find('>', root);
+    if (rootEnd == text.npos) throw std::runtime_error("there is no <svg> element");
+    if (text[rootEnd - 1] == '/') --rootEnd;
+    rootBegin = root + opening.size();
+
+    const auto box = Numbers("viewBox", 4), width = Numbers("width", 1), height = Numbers("height", 1);
+    if (!box.empty()) viewBox = {box[0], box[1], box[2], box[3]};
+    size = {width.empty() ? viewBox.z : width[0], height.empty() ? viewBox.w : height[0]};
+    if (box.empty()) viewBox = {0, 0, size.x, size.y};
+    if (!(size.x > 0 && size.y > 0 && viewBox.z > 0 && viewBox.w > 0))
+        throw std::runtime_error("<svg> needs a width and a height, or a viewBox");
+}
+
+std::vector<float> SvgDocument::Numbers(std::string_view attribute, size_t count) const {
+    const auto value =
+        FindAttribute(std::string_view(text).substr(rootBegin, rootEnd - rootBegin), attribute);
+    if (!value) return {};
+    std::vector<float> numbers;
+    std::string_view rest = *value;
+    while (!rest.empty()) {
+        if (blanks.find(rest[0]) != blanks.npos || rest[0] == ',') {
+            rest.remove_prefix(1);
+            continue;
+        }
+        float number = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        if (error != std::errc()) break;
+        numbers.push_back(number);
+        rest.remove_prefix(end - rest.data());
+    }
+    if (numbers.size() != count || !(rest.empty() || rest == "px"))
+        throw std::runtime_error(fmt::format("{}=\"{}\" should be {} number(s)", attribute, *value, count));
+    return numbers;
+}
+
+std::shared_ptr<Texture> SvgDocument::Rasterise(int width, int height) const {
+    // Asking the rasteriser to scale leaves a half-covered last row, which shows as a seam between tiles.
+    // Of two attributes with one name it takes the later.
+    const std::string_view source = text;
+    return Texture::Decode(
+        fmt::format(R"(<svg {} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
+                    source.substr(rootBegin, rootEnd - rootBegin), width, height, viewBox.x, viewBox.y,
+                    viewBox.z, viewBox.w, source.substr(rootEnd)));
+}
