@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "Engine/Core/Time.h"
+
 namespace {
 
 /// The part of `calendar` that a pattern's letter stands for, if any.
@@ -31,6 +33,10 @@ std::string FormatDuration(TimeSpan duration) {
 }  // namespace
 
 namespace TimeUtils {
+
+DateTime Now() { return DateTime::FromUnixSeconds(Time::UtcNow()); }
+
+std::string SerialisedNow() { return SerialiseDateTime(Now()); }
 
 std::string SerialiseDateTime(DateTime date) { return Format(date, DATE_TIME_FORMAT); }
 
