@@ -63,6 +63,13 @@ V MoveTowards(const V& from, const V& to, float maxDistance) {
 }
 
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+/// A segment shorter than 0.00001 counts as the point `from`.
+template <class V>
+V NearestOnSegment(const V& point, const V& from, const V& to) {
+    const V along = to - from;
+    const float squared = glm::dot(along, along);
+    return squared < 1e-10f ? from : from + along * Clamp01(glm::dot(point - from, along) / squared);
+}
 Vec2 Rotated(Vec2 vector, float degrees);
 /// The direction's angle from the x axis, in [-180, 180].
 float AngleOf(Vec2 direction);

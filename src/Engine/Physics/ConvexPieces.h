@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+/// A convex polygon, anticlockwise, with at most `MaxCorners` corners and a real area: the only kind of
+/// polygon that the solver takes.
+class ConvexPiece {
+public:
+    static constexpr std::size_t MaxCorners = 8;
+
+    /// The convex hull of the points, or nothing when it is a sliver, not finite or has too many corners.
+    static std::optional<ConvexPiece> Around(std::span<const Vec2> points);
+
+    std::span<const Vec2> Corners() const { return {corners, count}; }
+    float Area() const;
+
+private:
+    Vec2 corners[MaxCorners];
+    std::size_t count = 0;
+};
+
+/// Cuts a closed outline into convex pieces. It may be concave and may cross itself; whatever it winds
+/// around is solid.
+std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline);
+
+/// Cuts a thin band into convex pieces. The outline runs down one side and back up the other, so that its
+/// first point faces its last, its second its last but one, and so on; a closing repeat of the first point is
+/// allowed. The band may twist and cross itself, and a loop stays hollow. Nearly straight runs become one
+/// piece each, which is what keeps a pile of long bands cheap to solve.
+std::vector<ConvexPiece> SplitBand(std::span<const Vec2> outline);
