@@ -107,9 +107,8 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, co
                               {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
                               {rect.max, uv.max, color},
                               {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}};
-    static constexpr std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     const auto [lowest, highest] = std::minmax({uv.min.x, uv.min.y, uv.max.x, uv.max.y});
-    Append(texture, corners, indices, lowest < 0 || highest > 1);
+    Append(texture, corners, quadIndices, lowest < 0 || highest > 1);
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,

@@ -39,6 +39,9 @@ public:
         float opacity;
     };
 
+    /// The two triangles of four corners that go round.
+    static constexpr std::uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
+
     /// Empties the list for a target of that many pixels. Until `SetView`, units are those pixels.
     void Begin(int width, int height);
     /// Starts a camera's picture: `worldToPixels` maps onto the target, and nothing leaves `viewport`.

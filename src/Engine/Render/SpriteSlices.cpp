@@ -17,13 +17,10 @@ std::vector<Slice> SliceAxis(float from, float to, const SpriteAxis& axis, float
     std::vector<Slice> slices;
     if (axis.startBorder > 0) slices.push_back({from, middle.from, 0, middle.uvFrom});
     constexpr float mostTiles = 256;
-    const float count = std::min(tiles, mostTiles);
-    for (float i = 0; i < count && middle.to > middle.from; ++i) {
-        const float part = std::min(1.0f, count - i);
+    const float count = std::clamp(std::round(tiles), 1.0f, mostTiles);
+    for (float i = 0; i < count && middle.to > middle.from; ++i)
         slices.push_back({std::lerp(middle.from, middle.to, i / count),
-                          std::lerp(middle.from, middle.to, (i + part) / count), middle.uvFrom,
-                          std::lerp(middle.uvFrom, middle.uvTo, part)});
-    }
+                          std::lerp(middle.from, middle.to, (i + 1) / count), middle.uvFrom, middle.uvTo});
     if (axis.endBorder > 0) slices.push_back({middle.to, to, middle.uvTo, 1});
     return slices;
 }

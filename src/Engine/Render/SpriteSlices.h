@@ -13,6 +13,6 @@ struct SpriteAxis {
     float size, startBorder, endBorder;
 };
 
-/// Cuts `from`..`to` into the two borders and a middle that is stretched or, when `tiled`, repeated from
-/// its start. Borders that do not fit shrink in proportion.
+/// Cuts `from`..`to` into the two borders and a middle that is stretched or, when `tiled`, repeated. Between
+/// borders the tiles are stretched to a whole number, so that they meet them. Borders that do not fit shrink.
 std::vector<Slice> SliceAxis(float from, float to, const SpriteAxis& axis, float unitsPerPixel, bool tiled);

@@ -1,0 +1,3 @@
+#include "Engine/Render/MeshRenderer.h"
+
+Rect MeshRenderer::WorldBounds() const { return ToWorldBounds(mesh.LocalBounds()); }
