@@ -1,0 +1,10 @@
+#pragma once
+
+/// The running program, as components see it.
+namespace Application {
+
+/// Asks whatever runs the frames to stop after this one.
+void Quit();
+bool QuitRequested();
+
+}  // namespace Application

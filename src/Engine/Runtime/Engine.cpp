@@ -1,0 +1,66 @@
+#include "Engine/Runtime/Engine.h"
+
+#include "Engine/Assets/Content.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/PerRun.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/RoutineRunner.h"
+#include "Engine/Scene/Scene.h"
+
+using Platform::InputEvent;
+using RoutineRunner::Moment;
+
+Engine::Engine(const EngineSetup& setup) {
+    PerRunBase::ResetAll();
+    Time::UseClock(*setup.clock);
+    Random::Seed(setup.seed);
+    Screen::SetSize(setup.screenSize);
+    Content::SetFolders(setup.contentFolders);
+}
+
+Engine::~Engine() {
+    Scene::Broadcast(&Component::OnQuit);
+    Scene::End();
+    PerRunBase::ResetAll();
+}
+
+void Engine::Queue(const InputEvent& event) { events.push_back(event); }
+
+void Engine::Handle(const InputEvent& event) {
+    using enum InputEvent::Kind;
+    Input::Queue(event);
+    if (event.kind == FocusGained || event.kind == FocusLost)
+        Scene::Broadcast([&](Component& component) { component.OnFocusChanged(event.kind == FocusGained); });
+    if (event.kind == Paused || event.kind == Resumed)
+        Scene::Broadcast([&](Component& component) { component.OnPauseChanged(event.kind == Paused); });
+    if (event.kind == Resized) Screen::SetSize(Vec2i(event.position));
+    if (event.kind == Quit) Application::Quit();
+}
+
+void Engine::RunFrame() {
+    Time::BeginFrame();
+    Scene::StartNew();
+    for (const InputEvent& event : std::exchange(events, {})) Handle(event);
+    Input::BeginFrame();
+
+    while (Time::NextPhysicsStep()) {
+        Scene::CallEnabled(&Component::OnPhysicsStep);
+        // <- physics: solve and contact callbacks
+        RoutineRunner::Resume(Moment::AfterPhysicsStep);
+    }
+
+    // <- ui: pointer events
+    Scene::CallEnabled(&Component::OnFrame);
+    RoutineRunner::Resume(Moment::AfterFrameCallbacks);
+    // <- animators
+    Scene::CallEnabled(&Component::OnLateFrame);
+    Scene::StartNew();
+    // <- ui: layout
+
+    // <- drawing
+    RoutineRunner::Resume(Moment::EndOfFrame);
+    // <- audio
+    Scene::DestroyDoomed();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Platform/InputEvent.h"
+
+namespace Platform {
+class Clock;
+}
+
+/// What an engine is handed. The same setup and input give the same run.
+struct EngineSetup {
+    Platform::Clock* clock = nullptr;
+    std::vector<std::string> contentFolders;
+    uint64_t seed = 1;
+    Vec2i screenSize{1280, 720};
+};
+
+/// One run of the game: owns the order of a frame. Only one exists at a time, and it starts with all
+/// static state (`PerRun`) fresh.
+class Engine {
+public:
+    explicit Engine(const EngineSetup& setup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Tells the components that the application quits, then destroys the scene.
+    ~Engine();
+
+    /// Takes effect in the next frame.
+    void Queue(const Platform::InputEvent& event);
+    void RunFrame();
+
+private:
+    void Handle(const Platform::InputEvent& event);
+
+    std::vector<Platform::InputEvent> events;
+};
