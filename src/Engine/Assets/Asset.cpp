@@ -49,7 +49,8 @@ std::shared_ptr<Asset> AssetStore::Read(const Loader& loader, const Node& node) 
     if (node.IsNull() || (node.IsScalar() && node.text.empty())) return nullptr;
     return BlamingNode(node, [&] {
         if (node.IsScalar() || !loader.fromNode) return Load(loader, node.Text());
-        return Remembered(loader, node.Place() + node.Dump(), node.Place(), [&] { return loader.fromNode(node); });
+        return Remembered(loader, node.Place() + node.Dump(), node.Place(),
+                          [&] { return loader.fromNode(node); });
     });
 }
 
@@ -70,6 +71,12 @@ std::shared_ptr<Asset> AssetStore::Build(const Node& map, const TypeInfo& fallba
 
 void AssetStore::UnloadUnused() {
     // Dropping one asset may leave those that it referred to unused.
-    while (std::erase_if(*assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    for (size_t dropped = 1; dropped > 0;) {
+        std::map<const Asset*, long> heldHere;
+        for (const auto& [key, asset] : *assets) ++heldHere[asset.get()];
+        dropped = std::erase_if(*assets, [&](const auto& entry) {
+            long& held = heldHere[entry.second.get()];
+            return entry.second && entry.second.use_count() == held && held-- > 0;
+        });
     }
 }
