@@ -12,6 +12,8 @@ struct InputEvent {
         PointerUp,
         Wheel,
         Back,
+        KeyDown,
+        KeyUp,
         FocusGained,
         FocusLost,
         Paused,
@@ -26,6 +28,8 @@ struct InputEvent {
     glm::vec2 position{};
     /// `mouse`, or a finger's id (0 or above) that stays the same while it is down.
     int pointer = mouse;
+    /// For `KeyDown` and `KeyUp`: 'A' to 'Z'.
+    char letter = 0;
 };
 
 }  // namespace Platform

@@ -63,6 +63,16 @@ std::optional<Kind> KindOf(const SDL_WindowEvent& event) {
     }
 }
 
+std::optional<InputEvent> Key(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return std::nullopt;
+    const SDL_Keycode key = event.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) return InputEvent{Kind::Back};
+    if (key < SDLK_a || key > SDLK_z) return std::nullopt;
+    return InputEvent{.kind = down ? Kind::KeyDown : Kind::KeyUp,
+                      .letter = static_cast<char>('A' + key - SDLK_a)};
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -118,11 +128,8 @@ struct Window::Native {
             case SDL_FINGERDOWN: return Finger(Kind::PointerDown, event.tfinger);
             case SDL_FINGERMOTION: return Finger(Kind::PointerMove, event.tfinger);
             case SDL_FINGERUP: return Finger(Kind::PointerUp, event.tfinger);
-            case SDL_KEYDOWN: {
-                const SDL_Keycode key = event.key.keysym.sym;
-                if (event.key.repeat || (key != SDLK_ESCAPE && key != SDLK_AC_BACK)) return std::nullopt;
-                return InputEvent{Kind::Back};
-            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: return Key(event.key);
             case SDL_WINDOWEVENT: {
                 const auto kind = KindOf(event.window);
                 if (!kind) return std::nullopt;
@@ -173,6 +180,12 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
 Window::~Window() = default;
 
 glm::ivec2 Window::Size() const { return native->Size(); }
+
+float Window::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(native->window.get()), &dpi, nullptr, nullptr);
+    return dpi;
+}
 
 std::vector<InputEvent> Window::PollEvents() {
     std::vector<InputEvent> events;

@@ -26,6 +26,8 @@ public:
 
     /// In pixels.
     glm::ivec2 Size() const;
+    /// Of the display that it is on; 0 when that is unknown.
+    float Dpi() const;
     /// What has happened since the previous call, oldest first. SIGTERM and SIGINT arrive as `Quit`.
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn.

@@ -17,6 +17,7 @@ struct State {
     std::deque<InputEvent> queue;
     std::vector<Touch> touches;
     std::optional<int> heldBy;
+    std::vector<char> keys;
     Vec2 position, wheel;
     bool wentDown = false, wentUp = false, back = false;
 };
@@ -58,9 +59,12 @@ void Apply(const InputEvent& event) {
         case Kind::PointerUp: TrackPointer(event); break;
         case Kind::Wheel: state->wheel += event.position; break;
         case Kind::Back: state->back = true; break;
+        case Kind::KeyDown: state->keys.push_back(event.letter); break;
+        case Kind::KeyUp: std::erase(state->keys, event.letter); break;
         case Kind::FocusLost:
             // The release may go to another window.
             Release();
+            state->keys.clear();
             for (Touch& touch : state->touches) touch.phase = Touch::Phase::Ended;
             break;
         default: break;
@@ -76,6 +80,7 @@ bool PointerWentUp() { return state->wentUp; }
 Vec2 Wheel() { return state->wheel; }
 const std::vector<Touch>& Touches() { return state->touches; }
 bool BackPressed() { return state->back; }
+bool KeyHeld(char letter) { return std::ranges::count(state->keys, letter) > 0; }
 
 void Queue(const InputEvent& event) { state->queue.push_back(event); }
 
@@ -100,6 +105,7 @@ namespace {
 
 struct Window {
     Vec2i size{1280, 720};
+    float dpi = 96;
 };
 PerRun<Window> window;
 
@@ -108,5 +114,9 @@ PerRun<Window> window;
 Vec2i Size() { return window->size; }
 float Aspect() { return static_cast<float>(window->size.x) / static_cast<float>(window->size.y); }
 void SetSize(Vec2i size) { window->size = glm::max(size, Vec2i(1)); }
+float Dpi() { return window->dpi; }
+void SetDpi(float dpi) {
+    if (dpi > 0) window->dpi = dpi;
+}
 
 }  // namespace Screen

@@ -29,6 +29,8 @@ Vec2 Wheel();
 /// The fingers on the screen, oldest first; one that was lifted in this frame is still listed.
 const std::vector<Touch>& Touches();
 bool BackPressed();
+/// Whether the key of that capital letter is down.
+bool KeyHeld(char letter);
 
 // For the engine's frame.
 void Queue(const Platform::InputEvent& event);
@@ -42,5 +44,8 @@ namespace Screen {
 Vec2i Size();
 float Aspect();
 void SetSize(Vec2i size);
+/// Pixels per inch; 96 until the display has said otherwise.
+float Dpi();
+void SetDpi(float dpi);
 
 }  // namespace Screen
