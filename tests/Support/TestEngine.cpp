@@ -2,24 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "Engine/Assets/Node.h"
 #include "Engine/Assets/Template.h"
 
-namespace fs = std::filesystem;
-
-TestEngine::TestEngine() : folder(fs::temp_directory_path() / "wendrig-test-XXXXXX") {
-    if (!mkdtemp(folder.data())) Fail("Cannot make the folder '{}'", folder);
+TestEngine::TestEngine() {
     previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) errors.emplace_back(line);
         if (level == Log::Level::Warning) warnings.emplace_back(line);
     });
-    const fs::path project = fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
     setup.clock = &clock;
-    setup.contentFolders = {folder + "/content", project / "content"};
+    setup.contentFolders = {folder / "content", Platform::FindContentFolder()};
+    setup.device.dataFolder = folder / "data";
     Restart();
 }
 
@@ -27,14 +20,10 @@ TestEngine::~TestEngine() {
     engine.reset();
     Log::SetSink(previousSink);
     for (const std::string& error : errors) ADD_FAILURE() << "Logged: " << error;
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 void TestEngine::Write(const std::string& file, const std::string& text) {
-    const fs::path path = fs::path(folder) / "content" / file;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    Platform::Files::Replace(folder / ("content/" + file), text);
 }
 
 Handle<Object> TestEngine::Load(const std::string& yaml) {

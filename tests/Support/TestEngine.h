@@ -7,10 +7,12 @@
 #include "Engine/Runtime/Engine.h"
 #include "Engine/Scene/Component.h"
 #include "Platform/Clock.h"
+#include "Platform/Files.h"
 #include "Platform/Log.h"
 
 /// The real engine on a simulated clock, with the shipped content and an empty scene.
-/// An error in the log that the test has not taken fails the test.
+/// An error in the log that the test has not taken fails the test. To stand in for an outside service,
+/// assign to `Platform::Host::Current()` before loading what uses it.
 class TestEngine {
 public:
     TestEngine();
@@ -33,13 +35,15 @@ public:
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeWarnings();
     /// A folder of this test's own, removed afterwards.
-    const std::string& Folder() const { return folder; }
+    const std::string& Folder() const { return folder.Path(); }
+    /// Where the player's files are, inside `Folder()`.
+    const std::string& DataFolder() const { return setup.device.dataFolder; }
 
     Platform::SimulatedClock clock;
     EngineSetup setup;
 
 private:
-    std::string folder;
+    Platform::Files::TempFolder folder;
     std::vector<std::string> errors, warnings;
     Log::Sink previousSink;
     std::unique_ptr<Engine> engine;

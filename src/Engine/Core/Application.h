@@ -7,4 +7,8 @@ namespace Application {
 void Quit();
 bool QuitRequested();
 
+bool HasFocus();
+/// For the engine's frame.
+void SetHasFocus(bool focused);
+
 }  // namespace Application

@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/Host.h"
 
 using Platform::InputEvent;
 using RoutineRunner::Moment;
@@ -18,9 +19,12 @@ Engine::Engine(const EngineSetup& setup) {
     Random::Seed(setup.seed);
     Screen::SetSize(setup.screenSize);
     Content::SetFolders(setup.contentFolders);
+    const auto services = Content::Locate("Settings/Services", ".json");
+    host = std::make_unique<Platform::Host>(setup.device, services ? Platform::ServiceSettings::Load(*services) : Platform::ServiceSettings());
 }
 
 Engine::~Engine() {
+    if (focused == true) SetFocused(false);
     Scene::Broadcast(&Component::OnQuit);
     Scene::End();
     PerRunBase::ResetAll();
@@ -31,12 +35,20 @@ void Engine::Queue(const InputEvent& event) { events.push_back(event); }
 void Engine::Handle(const InputEvent& event) {
     using enum InputEvent::Kind;
     Input::Queue(event);
-    if (event.kind == FocusGained || event.kind == FocusLost)
-        Scene::Broadcast([&](Component& component) { component.OnFocusChanged(event.kind == FocusGained); });
+    if (event.kind == FocusGained || event.kind == FocusLost) SetFocused(event.kind == FocusGained);
     if (event.kind == Paused || event.kind == Resumed)
         Scene::Broadcast([&](Component& component) { component.OnPauseChanged(event.kind == Paused); });
+    if (event.kind == FocusLost || event.kind == Paused) host->Flush();
     if (event.kind == Resized) Screen::SetSize(Vec2i(event.position));
     if (event.kind == Quit) Application::Quit();
+}
+
+void Engine::SetFocused(bool value) {
+    if (focused == value) return;
+    if (focused == false) host->OnFocusGained();
+    focused = value;
+    Application::SetHasFocus(value);
+    Scene::Broadcast([value](Component& component) { component.OnFocusChanged(value); });
 }
 
 void Engine::RunFrame() {
@@ -44,6 +56,7 @@ void Engine::RunFrame() {
     Scene::StartNew();
     for (const InputEvent& event : std::exchange(events, {})) Handle(event);
     Input::BeginFrame();
+    host->Poll();
 
     while (Time::NextPhysicsStep()) {
         Scene::CallEnabled(&Component::OnPhysicsStep);

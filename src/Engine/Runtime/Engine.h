@@ -1,32 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Platform/Device.h"
 #include "Platform/InputEvent.h"
 
 namespace Platform {
 class Clock;
+class Host;
 }
 
 /// What an engine is handed. The same setup and input give the same run.
 struct EngineSetup {
     Platform::Clock* clock = nullptr;
     std::vector<std::string> contentFolders;
+    /// Its data folder must be set.
+    Platform::Device device;
     uint64_t seed = 1;
     Vec2i screenSize{1280, 720};
 };
 
 /// One run of the game: owns the order of a frame. Only one exists at a time, and it starts with all
-/// static state (`PerRun`) fresh.
+/// static state (`PerRun`) fresh and with a `Platform::Host` of its own.
 class Engine {
 public:
     explicit Engine(const EngineSetup& setup);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Tells the components that the application quits, then destroys the scene.
+    /// Tells the components that the player leaves and that the application quits, then destroys the scene.
     ~Engine();
 
     /// Takes effect in the next frame.
@@ -35,6 +41,9 @@ public:
 
 private:
     void Handle(const Platform::InputEvent& event);
+    void SetFocused(bool value);
 
+    std::unique_ptr<Platform::Host> host;
+    std::optional<bool> focused;  // nothing until the first focus event
     std::vector<Platform::InputEvent> events;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Engine/Core/NamedEnum.h"
+
+/// The price class of a level's hint.
+NAMED_ENUM(HintLevelRequirement, Low, Mid, High);
