@@ -6,6 +6,7 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Host.h"
@@ -60,7 +61,7 @@ void Engine::RunFrame() {
 
     while (Time::NextPhysicsStep()) {
         Scene::CallEnabled(&Component::OnPhysicsStep);
-        // <- physics: solve and contact callbacks
+        Physics::Step(Time::step);
         RoutineRunner::Resume(Moment::AfterPhysicsStep);
     }
 

@@ -1,0 +1,104 @@
+#include "Engine/Physics/Box2D/ColliderProxy.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "Engine/Physics/Box2D/Convert.h"
+#include "Engine/Scene/Object.h"
+
+namespace {
+
+/// The object's own space as seen from a body, which has a pose and no scale.
+Placement PlacementOn(const Object& bodyObject, const Object& object) {
+    const BodyProxy::Pose pose = BodyProxy::Pose::Of(bodyObject);
+    const b2Rot turn(pose.angle);
+    const auto unturned = [&](Vec2 vector) { return FromBox2D(b2MulT(turn, ToBox2D(vector))); };
+    const Mat4 toWorld = object.WorldMatrix();
+    return {unturned(Vec2(toWorld[3]) - pose.position), unturned(Vec2(toWorld[0])),
+            unturned(Vec2(toWorld[1]))};
+}
+
+bool Alike(const Placement& a, const Placement& b) {
+    return glm::distance(a.origin, b.origin) + glm::distance(a.xAxis, b.xAxis) +
+               glm::distance(a.yAxis, b.yAxis) <
+           1e-3f;
+}
+
+/// Fills the fields directly: `b2PolygonShape::Set` welds corners by its own rule and aborts if too few
+/// remain.
+b2PolygonShape ToBox2D(const ConvexPiece& piece) {
+    const std::span<const Vec2> corners = piece.Corners();
+    b2PolygonShape polygon;
+    polygon.m_count = int(corners.size());
+    Vec2 sum(0);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 along = glm::normalize(corners[(i + 1) % corners.size()] - corners[i]);
+        polygon.m_vertices[i] = ::ToBox2D(corners[i]);
+        polygon.m_normals[i] = {along.y, -along.x};
+        sum += corners[i];
+    }
+    polygon.m_centroid = ::ToBox2D(sum / float(corners.size()));
+    return polygon;
+}
+
+}  // namespace
+
+ColliderProxy& ColliderProxy::Of(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
+}
+
+void ColliderProxy::Refresh(std::shared_ptr<BodyProxy> newHost) {
+    if (!newHost) return Clear();
+    const Recipe wanted{collider->revision, collider->isTrigger, collider->Owner().Layer(),
+                        collider->material.friction, collider->material.bounciness};
+    const Placement wantedPlacement = PlacementOn(newHost->Owner(), collider->Owner());
+    if (newHost == host && wanted == built && Alike(wantedPlacement, placement)) return;
+    Clear();
+    host = std::move(newHost);
+    built = wanted;
+    placement = wantedPlacement;
+    Build();
+}
+
+void ColliderProxy::Build() {
+    ColliderShape shape{placement};
+    collider->Trace(shape);
+    for (const ConvexPiece& piece : shape.pieces)
+        if (Workable(piece.Corners().front()) && Workable(piece.Area())) Add(ToBox2D(piece));
+    if (shape.circle && shape.circle->radius > 1e-3f && Workable(shape.circle->radius) &&
+        Workable(shape.circle->center)) {
+        b2CircleShape circle;
+        circle.m_p = ToBox2D(shape.circle->center);
+        circle.m_radius = shape.circle->radius;
+        Add(circle);
+    }
+    host->Reshaped();
+}
+
+void ColliderProxy::Add(const b2Shape& shape) {
+    b2FixtureDef definition;
+    definition.shape = &shape;
+    definition.isSensor = built.trigger;
+    definition.friction = std::max(built.friction, 0.f);
+    definition.restitution = built.bounciness;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    fixtures.push_back(host->Solid().CreateFixture(&definition));
+}
+
+void ColliderProxy::Clear() {
+    if (!host) return;
+    // Newest first, which is the order of the body's own list.
+    for (; !fixtures.empty(); fixtures.pop_back()) host->Solid().DestroyFixture(fixtures.back());
+    host->Reshaped();
+    host.reset();
+}
+
+void ColliderProxy::Refilter() {
+    for (b2Fixture* fixture : fixtures) fixture->Refilter();
+}
+
+bool ColliderProxy::Contains(Vec2 point) const {
+    return std::any_of(fixtures.begin(), fixtures.end(),
+                       [&](const b2Fixture* fixture) { return fixture->TestPoint(ToBox2D(point)); });
+}
