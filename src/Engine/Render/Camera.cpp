@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Render/Bounds.h"
+
+REGISTER_COMPONENT(Camera);
 
 namespace {
 
@@ -16,6 +19,19 @@ float AspectOf(const Rect& rect) {
 }
 
 }  // namespace
+
+void Camera::Describe(Schema<Camera>& schema) {
+    schema.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("sizeFrom", &Camera::sizeFrom)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearsBackground", &Camera::clearsBackground)
+        .Field("viewport", &Camera::viewport)
+        .Field("depth", &Camera::depth)
+        .Field("layers", &Camera::layers)
+        .Field("hiddenLayers", &Camera::hiddenLayers)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("fieldOfView", &Camera::fieldOfView);
+}
 
 void Camera::OnEnable() { enabledCameras->push_back(this); }
 

@@ -1,5 +1,16 @@
 #include "Engine/Render/LineRenderer.h"
 
+#include "Engine/Assets/Schema.h"
+
+REGISTER_COMPONENT(LineRenderer);
+
+void LineRenderer::Describe(Schema<LineRenderer>& schema) {
+    schema.Inherit<PathRenderer>()
+        .Field("points", &LineRenderer::points)
+        .Field("worldSpace", &LineRenderer::worldSpace)
+        .Field("loop", &LineRenderer::loop);
+}
+
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) Fail("A line cannot have {} points", count);
     points.resize(count);

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Render/DrawData.h"
 
 class Sprite;
-template <class T>
-class Schema;
 
 /// How triangles are painted, beyond their own picture and colours.
-struct Material {
+struct Material : Asset {
     static void Describe(Schema<Material>& schema);
 
     static constexpr std::string_view mainTexture = "_MainTex";
@@ -25,9 +22,8 @@ struct Material {
 
     bool Repeats() const { return textureOffset != Vec2(0) || textureScale != Vec2(1); }
 
-    std::string name = "Default";
     /// The picture of lines, trails and meshes. Sprites and images bring their own.
-    std::shared_ptr<const Sprite> texture;
+    AssetRef<Sprite> texture;
     Color color;
     Vec2 textureOffset{0};
     Vec2 textureScale{1};  // repeats of the picture

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
+
+void Mesh::Describe(Schema<Mesh>& schema) {
+    schema.Field("vertices", &Mesh::vertices)
+        .Field("triangles", &Mesh::triangles)
+        .Field("uvs", &Mesh::uvs)
+        .Field("colors", &Mesh::colors);
+}
 
 Rect Mesh::LocalBounds() const {
     if (vertices.empty()) return {};

@@ -27,15 +27,11 @@ void CollectView(const Camera& camera, Vec2i size, const std::vector<Renderer*>&
 }
 
 RenderDevice& Device() {
-    if (!state->device) Fail("There is no graphics device to take a picture with");
+    if (!state->device) state->device = CreateGlDevice();
     return *state->device;
 }
 
 }  // namespace
-
-void Painter::UseDevice(std::unique_ptr<RenderDevice> device) { state->device = std::move(device); }
-
-bool Painter::HasDevice() { return state->device != nullptr; }
 
 const DrawList& Painter::Collect() {
     const Vec2i size = Screen::Size();
@@ -45,9 +41,7 @@ const DrawList& Painter::Collect() {
     return state->list;
 }
 
-void Painter::DrawFrame() {
-    if (HasDevice()) Device().Draw(Collect().Data());
-}
+void Painter::DrawFrame() { Device().Draw(Collect().Data()); }
 
 std::shared_ptr<Texture> Painter::Capture() { return Device().Capture(Collect().Data()); }
 

@@ -3,17 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Sprite.h"
 
+REGISTER_COMPONENT(ParticleEmitter);
+
 namespace {
 
 PerRun<uint64_t> emittersWoken;
 
 }  // namespace
+
+void ParticleEmitter::Describe(Schema<ParticleEmitter>& schema) {
+    schema.Inherit<Renderer>()
+        .Field("playOnEnable", &ParticleEmitter::playOnEnable)
+        .Field("looping", &ParticleEmitter::looping)
+        .Field("prewarm", &ParticleEmitter::prewarm)
+        .Field("delay", &ParticleEmitter::delay)
+        .Field("duration", &ParticleEmitter::duration)
+        .Field("rate", &ParticleEmitter::rate)
+        .Field("burst", &ParticleEmitter::burst)
+        .Field("maxParticles", &ParticleEmitter::maxParticles)
+        .Field("radius", &ParticleEmitter::radius)
+        .Field("box", &ParticleEmitter::box)
+        .Field("direction", &ParticleEmitter::direction)
+        .Field("spread", &ParticleEmitter::spread)
+        .Field("lifetime", &ParticleEmitter::lifetime)
+        .Field("speed", &ParticleEmitter::speed)
+        .Field("size", &ParticleEmitter::size)
+        .Field("angle", &ParticleEmitter::angle)
+        .Field("spin", &ParticleEmitter::spin)
+        .Field("alignToVelocity", &ParticleEmitter::alignToVelocity)
+        .Field("gravity", &ParticleEmitter::gravity)
+        .Field("drag", &ParticleEmitter::drag)
+        .Field("worldSpace", &ParticleEmitter::worldSpace)
+        .Field("sprites", &ParticleEmitter::sprites)
+        .Field("startColor", &ParticleEmitter::startColor)
+        .Field("colors", &ParticleEmitter::colors)
+        .Field("colorOverLife", &ParticleEmitter::colorOverLife)
+        .Field("sizeOverLife", &ParticleEmitter::sizeOverLife)
+        .Operation("Play", &ParticleEmitter::Play)
+        .Operation("Stop", &ParticleEmitter::Stop)
+        .Operation("Clear", &ParticleEmitter::Clear)
+        .Operation("Emit", &ParticleEmitter::Emit);
+}
 
 void ParticleEmitter::OnWake() { random = RandomStream(++*emittersWoken); }
 
@@ -144,7 +181,7 @@ void ParticleEmitter::Draw(DrawList& list) {
     const float largest = size.y * (worldSpace ? WorldUnit() : 1);
     // One sprite after another, so that each is a single batch.
     for (size_t look = 0; look < std::max<size_t>(sprites.size(), 1); ++look) {
-        const Sprite* sprite = look < sprites.size() ? sprites[look].get() : nullptr;
+        const Sprite* sprite = look < sprites.size() ? sprites[look].Get() : nullptr;
         const Vec2 pixels = sprite ? sprite->Size() : Vec2(1);
         const float longerSide = std::max(pixels.x, pixels.y);
         const Texture* texture = sprite ? &list.TextureOf(*sprite, largest / longerSide) : nullptr;

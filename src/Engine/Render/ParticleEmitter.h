@@ -57,7 +57,7 @@ public:
     float drag = 0;           // the rate at which speed decays, per second
     bool worldSpace = false;  // particles stay behind when the object moves
 
-    std::vector<std::shared_ptr<const Sprite>> sprites;  // each particle takes one; a square without any
+    std::vector<AssetRef<Sprite>> sprites;  // each particle takes one; a square without any
     Color startColor;
     std::vector<Color> colors;  // each particle takes one, times `startColor`
     Gradient colorOverLife;

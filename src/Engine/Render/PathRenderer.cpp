@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Ribbon.h"
 #include "Engine/Render/Sprite.h"
+
+void PathRenderer::Describe(Schema<PathRenderer>& schema) {
+    schema.Inherit<Renderer>()
+        .Field("width", &PathRenderer::width)
+        .Field("widthCurve", &PathRenderer::widthCurve)
+        .Field("gradient", &PathRenderer::gradient)
+        .Field("textureMode", &PathRenderer::textureMode)
+        .Field("roundCaps", &PathRenderer::roundCaps)
+        .Property("color", &PathRenderer::StartColor, &PathRenderer::SetColor);
+}
 
 void PathRenderer::SetWidths(float start, float end) {
     width = 1;

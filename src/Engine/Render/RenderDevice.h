@@ -17,4 +17,5 @@ public:
 };
 
 /// A device on the current OpenGL ES 3 context, which must have a stencil buffer and outlive it.
+/// Throws when there is none.
 std::unique_ptr<RenderDevice> CreateGlDevice();

@@ -1,8 +1,18 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Material.h"
+
+REGISTER_COMPONENT(Renderer);
+
+void Renderer::Describe(Schema<Renderer>& schema) {
+    schema.Field("sortingLayer", &Renderer::sortingLayer)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("inCanvas", &Renderer::inCanvas)
+        .Field("material", &Renderer::material);
+}
 
 void Renderer::Render(DrawList& list) {
     list.SetTransform(Owner().WorldMatrix());
@@ -24,7 +34,7 @@ const Material& Renderer::SharedMaterial() const {
     return instance ? *instance : material ? *material : plain;
 }
 
-void Renderer::SetSharedMaterial(std::shared_ptr<const Material> value) {
+void Renderer::SetSharedMaterial(AssetRef<Material> value) {
     material = std::move(value);
     instance.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Core/NamedEnum.h"
 #include "Engine/Scene/Component.h"
 
@@ -30,7 +31,7 @@ public:
     /// What it is painted with, for reading.
     const Material& SharedMaterial() const;
     /// Null is the plain material.
-    void SetSharedMaterial(std::shared_ptr<const Material> value);
+    void SetSharedMaterial(AssetRef<Material> value);
     /// Its own material, for writing: a copy of the shared one, made on first use.
     const std::shared_ptr<Material>& MaterialInstance();
     /// Takes another renderer's instance as its own, so that changes show on both.
@@ -48,6 +49,6 @@ protected:
     Rect ToWorldBounds(const Rect& local) const;
 
 private:
-    std::shared_ptr<const Material> material;
+    AssetRef<Material> material;
     std::shared_ptr<Material> instance;  // replaces `material` once it exists
 };

@@ -1,7 +1,10 @@
 #include "Engine/Render/SortingGroup.h"
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/PaintingOrder.h"
+
+REGISTER_COMPONENT(SortingGroup);
 
 Rect SortingGroup::WorldBounds() const {
     Rect bounds = Renderer::WorldBounds();

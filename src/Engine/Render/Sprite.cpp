@@ -3,8 +3,22 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Engine/Assets/Content.h"
+#include "Engine/Core/Failure.h"
 #include "Engine/Render/SvgDocument.h"
 #include "Engine/Render/Texture.h"
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    const bool isPng = !Content::Locate(path, ".svg") && Content::Locate(path, ".png");
+    const char* extension = isPng ? ".png" : ".svg";
+    std::string bytes = Content::ReadFile(path, extension);
+    try {
+        if (isPng) return std::make_shared<Sprite>(Texture::Decode(bytes));
+        return std::make_shared<Sprite>(SvgDocument(std::move(bytes)));
+    } catch (const std::exception& failure) {
+        Fail("{}{}: {}", path, extension, failure.what());
+    }
+}
 
 Sprite::Sprite(std::shared_ptr<const Texture> source, Vec2 pivot, float pixelsPerUnit)
     : texture(std::move(source)), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {

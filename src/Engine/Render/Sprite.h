@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Core/Math.h"
 
 class SvgDocument;
@@ -10,12 +11,15 @@ class Texture;
 
 /// A picture with a size, a pivot and a nine-slice border: an SVG or PNG file, or a view of a texture.
 /// An SVG's root may carry `data-pivot="x y"` and `data-border="left bottom right top"`.
-class Sprite {
+class Sprite : public Asset {
 public:
     /// The widths, in the sprite's pixels, of the edges that keep their size when it is sliced or tiled.
     struct Border {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
+
+    /// Reads the SVG, or else the PNG, at a resource path. `LoadAsset<Sprite>` does so only once.
+    static std::shared_ptr<Sprite> Load(const std::string& path);
 
     /// Shows the whole texture, and every later change to it.
     explicit Sprite(std::shared_ptr<const Texture> texture, Vec2 pivot = {0.5f, 0.5f},

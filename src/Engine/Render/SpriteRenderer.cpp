@@ -1,5 +1,19 @@
 #include "Engine/Render/SpriteRenderer.h"
 
+#include "Engine/Assets/Schema.h"
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
+    schema.Inherit<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("mode", &SpriteRenderer::mode)
+        .Field("size", &SpriteRenderer::size)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {-size / 2.0f, size / 2.0f};
     const Vec2 own = sprite->Bounds().Size();

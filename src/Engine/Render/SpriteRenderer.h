@@ -13,7 +13,7 @@ public:
     Rect LocalBounds() const;
     Rect WorldBounds() const override;
 
-    std::shared_ptr<const Sprite> sprite;  // without one, a plain rectangle of `size`
+    AssetRef<Sprite> sprite;  // without one, a plain rectangle of `size`
     Color color;
     SpriteMode mode = SpriteMode::Simple;
     Vec2 size{0};  // in units; an axis at 0 has the sprite's own size

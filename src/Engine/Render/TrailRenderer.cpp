@@ -1,6 +1,16 @@
 #include "Engine/Render/TrailRenderer.h"
 
+#include "Engine/Assets/Schema.h"
 #include "Engine/Core/Time.h"
+
+REGISTER_COMPONENT(TrailRenderer);
+
+void TrailRenderer::Describe(Schema<TrailRenderer>& schema) {
+    schema.Inherit<PathRenderer>()
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Operation("Clear", &TrailRenderer::Clear);
+}
 
 void TrailRenderer::OnLateFrame() {
     const double now = Time::Now();

@@ -7,6 +7,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Painter.h"
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Host.h"
@@ -19,9 +20,12 @@ Engine::Engine(const EngineSetup& setup) {
     Time::UseClock(*setup.clock);
     Random::Seed(setup.seed);
     Screen::SetSize(setup.screenSize);
+    Screen::SetDpi(setup.screenDpi);
+    drawsFrames = setup.drawsFrames;
     Content::SetFolders(setup.contentFolders);
     const auto services = Content::Locate("Settings/Services", ".json");
-    host = std::make_unique<Platform::Host>(setup.device, services ? Platform::ServiceSettings::Load(*services) : Platform::ServiceSettings());
+    host = std::make_unique<Platform::Host>(
+        setup.device, services ? Platform::ServiceSettings::Load(*services) : Platform::ServiceSettings());
 }
 
 Engine::~Engine() {
@@ -73,7 +77,7 @@ void Engine::RunFrame() {
     Scene::StartNew();
     // <- ui: layout
 
-    // <- drawing
+    if (drawsFrames) Painter::DrawFrame();
     RoutineRunner::Resume(Moment::EndOfFrame);
     // <- audio
     Scene::DestroyDoomed();

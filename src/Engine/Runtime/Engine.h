@@ -13,7 +13,7 @@
 namespace Platform {
 class Clock;
 class Host;
-}
+}  // namespace Platform
 
 /// What an engine is handed. The same setup and input give the same run.
 struct EngineSetup {
@@ -23,6 +23,9 @@ struct EngineSetup {
     Platform::Device device;
     uint64_t seed = 1;
     Vec2i screenSize{1280, 720};
+    float screenDpi = 0;  // 0 when unknown
+    /// Draws each frame on the open window, which must outlive the engine. Otherwise only captures draw.
+    bool drawsFrames = false;
 };
 
 /// One run of the game: owns the order of a frame. Only one exists at a time, and it starts with all
@@ -46,4 +49,5 @@ private:
     std::unique_ptr<Platform::Host> host;
     std::optional<bool> focused;  // nothing until the first focus event
     std::vector<Platform::InputEvent> events;
+    bool drawsFrames = false;
 };

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "Engine/Render/DrawData.h"
 #include "Engine/Render/Gl/GlProgram.h"
@@ -174,4 +175,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> CreateGlDevice() { return std::make_unique<GlDevice>(); }
+std::unique_ptr<RenderDevice> CreateGlDevice() {
+    if (!glGetString(GL_VERSION)) throw std::runtime_error("There is no window to draw with");
+    return std::make_unique<GlDevice>();
+}
