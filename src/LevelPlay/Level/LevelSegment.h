@@ -7,7 +7,7 @@
 #include "Engine/Assets/Event.h"
 #include "Engine/Assets/Template.h"
 #include "Game/Definitions/Environment.h"
-#include "LevelPlay/HintLevelRequirement.h"
+#include "LevelPlay/Level/HintLevelRequirement.h"
 #include "LevelPlay/Level/ResettableObject.h"
 
 class Body;

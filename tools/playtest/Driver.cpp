@@ -1,0 +1,118 @@
+#include "playtest/Driver.h"
+
+#include "Engine/Assets/Template.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Failure.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Runtime/Engine.h"
+#include "Platform/Host.h"
+#include "Platform/Log.h"
+#include "Platform/Opener.h"
+#include "Platform/Window.h"
+
+namespace Playtest {
+
+using Kind = Platform::InputEvent::Kind;
+
+Driver::Driver(Options chosen) : options(std::move(chosen)), earlierErrors(Log::ErrorCount()) {
+    if (options.device.dataFolder.empty()) {
+        tempFolder = std::make_unique<Platform::Files::TempFolder>();
+        options.device.dataFolder = tempFolder->Path();
+    }
+    clock.utcNow = options.utcNow;
+    Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Quit() {
+    engine.reset();
+}
+
+void Driver::Restart() {
+    Quit();
+    engine = std::make_unique<Engine>(EngineSetup{.clock = &clock,
+                                                  .contentFolders = {Platform::FindContentFolder()},
+                                                  .device = options.device,
+                                                  .seed = options.seed,
+                                                  .screenSize = options.size});
+    if (options.beforeLoad) options.beforeLoad();
+    AnyTemplate::Load("Scenes/Main").Instantiate();
+    SetFocus(true);
+}
+
+void Driver::Wait(int frames) {
+    RequireRunning();
+    for (; frames > 0 && Running(); --frames) {
+        engine->RunFrame();
+        if (Application::QuitRequested()) Quit();
+    }
+}
+
+bool Driver::WaitFor(const Predicate& condition, float seconds) {
+    for (long frames = std::lround(seconds / Time::step); frames >= 0; --frames) {
+        RequireRunning();
+        if (condition()) return true;
+        if (frames > 0) Wait();
+    }
+    return false;
+}
+
+void Driver::Press(Vec2 pixel) { Send({Kind::PointerDown, pointer = pixel}); }
+void Driver::MoveTo(Vec2 pixel) { Send({Kind::PointerMove, pointer = pixel}); }
+void Driver::Release() { Send({Kind::PointerUp, pointer}); }
+
+void Driver::Click(Vec2 pixel) {
+    Press(pixel);
+    Release();
+}
+
+void Driver::Drag(const std::vector<Vec2>& pixels, float pixelsPerSecond) {
+    if (pixels.empty() || !(pixelsPerSecond > 0)) Fail("A drag needs a point and a speed");
+    Press(pixels.front());
+    for (size_t next = 1; next < pixels.size();) {
+        Vec2 at = pointer;
+        for (float reach = pixelsPerSecond * Time::step; reach > 0 && next < pixels.size();) {
+            const float distance = glm::distance(at, pixels[next]);
+            at = MoveTowards(at, pixels[next], reach);
+            if (distance <= reach) ++next;
+            reach -= distance;
+        }
+        MoveTo(at);
+    }
+    Release();
+}
+
+Vec2 Driver::PixelAt(Vec2 fractions) { return fractions * Vec2(Screen::Size()); }
+
+void Driver::Back() { Send({Kind::Back}); }
+void Driver::SetFocus(bool focused) { Send({focused ? Kind::FocusGained : Kind::FocusLost}); }
+
+void Driver::Send(const Platform::InputEvent& event) {
+    RequireRunning();
+    engine->Queue(event);
+    Wait();
+}
+
+std::shared_ptr<Texture> Driver::Capture() {
+    RequireRunning();
+    if (!context) context = std::make_unique<Platform::Window>(Platform::Window::Options{.size = options.size, .offscreen = true});
+    return Painter::Capture();
+}
+
+void Driver::Shot(const std::string& pngPath) { Platform::Files::Replace(pngPath, Capture()->EncodePng()); }
+
+int Driver::Errors() const { return Log::ErrorCount() - earlierErrors; }
+
+const Platform::RecordingOpener& Driver::Opened() const {
+    return dynamic_cast<const Platform::RecordingOpener&>(*Platform::Host::Current().opener);
+}
+
+void Driver::RequireRunning() const {
+    if (!Running()) Fail("The game has quit");
+}
+
+}  // namespace Playtest

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Routine.h"
+#include "Platform/Clock.h"
+#include "Platform/Device.h"
+#include "Platform/Files.h"
+#include "Platform/InputEvent.h"
+
+class Engine;
+class Texture;
+namespace Platform {
+class RecordingOpener;
+class Window;
+}  // namespace Platform
+
+namespace Playtest {
+
+struct Options {
+    /// With no data folder, a new temporary one is used.
+    Platform::Device device;
+    uint64_t seed = 1;
+    double utcNow = Platform::SimulatedClock().utcNow;
+    Vec2i size{1280, 720};
+    /// Runs at each start, before the scene loads: the place to stand in for an outside service.
+    Action beforeLoad;
+};
+
+/// The real game with its real content and no window, on a simulated clock, played as a player would.
+/// What cannot be done raises a `Failure` that says why.
+class Driver {
+public:
+    /// Starts the game and runs its first frame.
+    explicit Driver(Options options = {});
+    ~Driver();
+
+    /// Quits as closing the window does. The player's files stay.
+    void Quit();
+    /// Quits if the game is running, and starts it again on the same files.
+    void Restart();
+    /// False once the game has quit, also by its own button.
+    bool Running() const { return engine != nullptr; }
+
+    void Wait(int frames = 1);
+    /// Lets frames pass until the condition holds; false when `seconds` of game time were not enough.
+    bool WaitFor(const Predicate& condition, float seconds);
+
+    // The pointer, in pixels from the window's bottom left. Each of these takes one frame.
+    void Press(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Release();
+    void Click(Vec2 pixel);
+    /// Presses at the first point, moves along the others at a steady speed, and releases.
+    void Drag(const std::vector<Vec2>& pixels, float pixelsPerSecond);
+    /// The pixel at those fractions of the window.
+    static Vec2 PixelAt(Vec2 fractions);
+
+    void Back();
+    void SetFocus(bool focused);
+    /// Queues any event and runs a frame.
+    void Send(const Platform::InputEvent& event);
+
+    /// Draws the current frame. Nothing is drawn, and no graphics context exists, until this is called.
+    std::shared_ptr<Texture> Capture();
+    void Shot(const std::string& pngPath);
+
+    /// Error lines and exceptions logged since this driver was made.
+    int Errors() const;
+    const std::string& DataFolder() const { return options.device.dataFolder; }
+    /// The addresses and shares that this run has handed to other programs.
+    const Platform::RecordingOpener& Opened() const;
+
+    /// Set `utcNow` to let hours or days pass.
+    Platform::SimulatedClock clock;
+
+private:
+    void RequireRunning() const;
+
+    Options options;
+    int earlierErrors;
+    Vec2 pointer;
+    std::unique_ptr<Platform::Files::TempFolder> tempFolder;
+    std::unique_ptr<Platform::Window> context;
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace Playtest
