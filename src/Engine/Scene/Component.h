@@ -30,6 +30,8 @@ public:
     bool IsActiveAndEnabled() const { return switchedOn && ownerObject->IsActive(); }
     /// Removes this component alone from its object, at the end of this frame.
     void Remove();
+    /// True from just before its last callbacks until it is gone.
+    bool BeingDestroyed() const { return beingDestroyed; }
     /// Runs `OnWake` unless that has happened.
     void Wake();
 
