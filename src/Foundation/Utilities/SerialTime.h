@@ -2,6 +2,9 @@
 
 #include "Foundation/Utilities/DateTime.h"
 
+struct Node;
+struct ReadContext;
+
 namespace Quorvant {
 
 /// A date in authored data, written 2026-12-01 or 2026-12-01 18:30:00.
@@ -21,5 +24,8 @@ struct SerialTimeSpan {
     TimeSpan AsTimeSpan() const { return {ticks}; }
     operator TimeSpan() const { return AsTimeSpan(); }
 };
+
+void Read(const Node& node, SerialDateTime& value, const ReadContext&);
+void Read(const Node& node, SerialTimeSpan& value, const ReadContext&);
 
 }  // namespace Quorvant
