@@ -10,6 +10,7 @@
 #include "Engine/Render/Painter.h"
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Ui.h"
 #include "Platform/Host.h"
 
 using Platform::InputEvent;
@@ -69,13 +70,13 @@ void Engine::RunFrame() {
         RoutineRunner::Resume(Moment::AfterPhysicsStep);
     }
 
-    // <- ui: pointer events
+    Ui::SendPointerEvents();
     Scene::CallEnabled(&Component::OnFrame);
     RoutineRunner::Resume(Moment::AfterFrameCallbacks);
     // <- animators
     Scene::CallEnabled(&Component::OnLateFrame);
     Scene::StartNew();
-    // <- ui: layout
+    Ui::UpdateLayout();
 
     if (drawsFrames) Painter::DrawFrame();
     RoutineRunner::Resume(Moment::EndOfFrame);

@@ -101,6 +101,8 @@ void Object::SetParent(Handle<Object> newParent, bool keepWorldPose) {
     }
     for (size_t i = 0; i < components.size(); ++i)
         Guarded(*components[i], [&] { components[i]->OnParentChanged(); });
+    // A component that hangs its object from the parent has just moved it.
+    if (keepWorldPose) SetPosition(Vec3(before.matrix[3]));
     RefreshActive();
 }
 
