@@ -24,3 +24,11 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (result.ec != std::errc() || result.ptr != end || number != number) return std::nullopt;
     return number;
 }
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at; (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
