@@ -2,6 +2,9 @@
 
 #include "Engine/Core/NamedEnum.h"
 
+struct Node;
+struct ReadContext;
+
 /// A row number of the text table. Saved games hold these numbers, so they never change meaning. Texts that
 /// only content uses have no name here: content finds any row by its ID column.
 NAMED_ENUM(
@@ -45,3 +48,8 @@ NAMED_ENUM(
     pencil_penguin = 337, pencil_satellite = 338, pencil_squid = 339, pencil_spyglass = 340,
     pencil_planet = 341, pencil_bee = 342, pencil_christmas = 343, pencil_icecream = 344, pencil_pie = 345,
     pencil_conch = 346, pencil_lightning = 347, pencil_flamingo = 348, Coming_Soon = 354);
+
+/// The value of that name, or the row that has it in the table's ID column. Fails when there is none.
+LocIDs LocIDNamed(std::string_view name);
+/// Content gives such a name, or a row number.
+void Read(const Node& node, LocIDs& value, const ReadContext& context);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-template <class T>
-class Schema;
+struct Node;
+struct ReadContext;
 
 namespace Quorvant {
 
@@ -12,8 +12,6 @@ namespace Quorvant {
 class SubstitutionEntry {
 public:
     static constexpr int NoLine = -1;
-
-    static void Describe(Schema<SubstitutionEntry>& schema);
 
     SubstitutionEntry() = default;
     explicit SubstitutionEntry(std::string text, int csvLineNo = NoLine) : text(std::move(text)) {
@@ -33,5 +31,8 @@ private:
     std::string text;
     int csvLineNo = NoLine;
 };
+
+/// Content gives a row's ID, or a map with `text` or `csvLineNo`.
+void Read(const Node& node, SubstitutionEntry& entry, const ReadContext& context);
 
 }  // namespace Quorvant

@@ -54,7 +54,7 @@ public:
     }
 
     /// Shows a literal text in every language, until a row is set again.
-    void SetTextDirectly(std::string text);
+    void SetTextDirectly(const std::string& text);
     /// Writes the row's text again.
     virtual void Refresh();
 
@@ -103,7 +103,7 @@ private:
     LocIDs csvLineNo{1};
     Substitutes substituteStrings;
     Color textColour;
-    std::optional<std::string> directText;  // while it holds one, the table is ignored
+    bool isSetDirectly = false;  // while it is, the table is ignored
 };
 
 }  // namespace Quorvant
