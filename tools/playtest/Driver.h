@@ -59,6 +59,12 @@ public:
     /// The pixel at those fractions of the window.
     static Vec2 PixelAt(Vec2 fractions);
 
+    /// Waits for a button with that object name or bound operation to be pressable, clicks it through hit
+    /// testing, and waits out its animation.
+    void Tap(const std::string& name);
+    /// The names that `Tap` would take now, each once.
+    std::vector<std::string> Buttons() const;
+
     void Back();
     void SetFocus(bool focused);
     /// Queues any event and runs a frame.

@@ -20,6 +20,7 @@ struct State {
     std::vector<char> keys;
     Vec2 position, wheel;
     bool wentDown = false, wentUp = false, back = false;
+    std::function<void()> backHandler;
 };
 PerRun<State> state;
 
@@ -52,13 +53,19 @@ void TrackPointer(const InputEvent& event) {
     if (event.kind == Kind::PointerUp) Release();
 }
 
+void PressBack() {
+    const auto handler = state->backHandler;  // a copy, because it may release the key
+    if (handler) return handler();
+    state->back = true;
+}
+
 void Apply(const InputEvent& event) {
     switch (event.kind) {
         case Kind::PointerDown:
         case Kind::PointerMove:
         case Kind::PointerUp: TrackPointer(event); break;
         case Kind::Wheel: state->wheel += event.position; break;
-        case Kind::Back: state->back = true; break;
+        case Kind::Back: PressBack(); break;
         case Kind::KeyDown: state->keys.push_back(event.letter); break;
         case Kind::KeyUp: std::erase(state->keys, event.letter); break;
         case Kind::FocusLost:
@@ -80,6 +87,7 @@ bool PointerWentUp() { return state->wentUp; }
 Vec2 Wheel() { return state->wheel; }
 const std::vector<Touch>& Touches() { return state->touches; }
 bool BackPressed() { return state->back; }
+void CaptureBack(std::function<void()> handler) { state->backHandler = std::move(handler); }
 bool KeyHeld(char letter) { return std::ranges::count(state->keys, letter) > 0; }
 
 void Queue(const InputEvent& event) { state->queue.push_back(event); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -29,6 +30,8 @@ Vec2 Wheel();
 /// The fingers on the screen, oldest first; one that was lifted in this frame is still listed.
 const std::vector<Touch>& Touches();
 bool BackPressed();
+/// While a handler is set, the back key goes to it alone: for what covers the whole game.
+void CaptureBack(std::function<void()> handler);
 /// Whether the key of that capital letter is down.
 bool KeyHeld(char letter);
 

@@ -11,6 +11,8 @@ constexpr float dragSpeed = 2;
 
 const Step wait("wait FRAMES", [](const Line& line) { line.game.Wait(line.Count(0)); });
 
+const Step tap("tap NAME", [](const Line& line) { line.game.Tap(line.Word(0)); });
+
 const Step click("click X Y", [](const Line& line) { line.game.Click(Driver::PixelAt(line.Points().front())); });
 
 const Step drag("drag X Y X Y ...", [](const Line& line) {

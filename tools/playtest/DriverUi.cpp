@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Ui.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+namespace {
+
+constexpr float tapPatience = 10;  // seconds
+
+std::optional<Ui::PressableButton> FindButton(const std::string& name) {
+    const auto buttons = Ui::PressableButtons();
+    // Many buttons can share an operation, so an object's own name goes first.
+    auto found = std::ranges::find(buttons, name, &Ui::PressableButton::name);
+    if (found == buttons.end()) {
+        found = std::ranges::find_if(buttons, [&](const auto& button) { return std::ranges::count(button.operations, name) > 0; });
+    }
+    return found == buttons.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
+void Driver::Tap(const std::string& name) {
+    if (!WaitFor([&] { return FindButton(name).has_value(); }, tapPatience)) {
+        Fail("no button '{}' can be pressed; these can: {}", name, fmt::join(Buttons(), ", "));
+    }
+    const Ui::PressableButton target = *FindButton(name);
+    Press(target.screenPoint);
+    // A button that is sliding in must still be under the pointer when that is lifted.
+    for (const Ui::PressableButton& now : Ui::PressableButtons()) {
+        if (now.button == target.button) pointer = now.screenPoint;
+    }
+    Release();
+    for (int frames = 0; Running() && target.button && target.button->IsBusy(); ++frames) {
+        if (frames * Time::step > tapPatience) Fail("the button '{}' never finished its press", name);
+        Wait();
+    }
+}
+
+std::vector<std::string> Driver::Buttons() const {
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name) {
+        if (std::ranges::count(names, name) == 0) names.push_back(name);
+    };
+    for (const Ui::PressableButton& button : Ui::PressableButtons()) {
+        add(button.name);
+        std::ranges::for_each(button.operations, add);
+    }
+    return names;
+}
+
+}  // namespace Playtest
