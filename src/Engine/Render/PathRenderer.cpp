@@ -1,6 +1,7 @@
 #include "Engine/Render/PathRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Render/Bounds.h"
@@ -61,7 +62,7 @@ void PathRenderer::Draw(DrawList& list) {
     add(path[0], 0);
     for (size_t i = 1; i < path.size(); ++i) {
         const float segment = glm::distance(path[i - 1], path[i]);
-        const int steps = varies ? 1 + static_cast<int>(segment / length * leastSteps) : 1;
+        const int steps = varies ? static_cast<int>(std::ceil(segment / length * leastSteps)) : 1;
         for (int step = 1; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             add(Lerp(path[i - 1], path[i], t), distance + segment * t);
