@@ -18,7 +18,10 @@ void Play(const Platform::Device& device, const Platform::Window::Options& windo
                    .contentFolders = {Platform::FindContentFolder()},
                    .device = device,
                    .seed = static_cast<uint64_t>(clock.UtcNow() * 1000),
-                   .screenSize = window.Size(), .screenDpi = window.Dpi(), .drawsFrames = true});
+                   .screenSize = window.Size(),
+                   .screenDpi = window.Dpi(),
+                   .drawsFrames = true,
+                   .audible = true});
     Platform::Host::Current().opener = std::make_unique<Platform::DesktopOpener>();
     AnyTemplate::Load("Scenes/Main").Instantiate();
 
@@ -39,7 +42,9 @@ int main(int count, char** arguments) try {
     std::string size = "1280x720";
 
     CLI::App app(device.productName + ": draw lines to bring an ink bottle safely home.", "wendrig");
-    app.add_option("--data-dir", device.dataFolder, "Where the player's files are kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--data-dir", device.dataFolder, "Where the player's files are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
     app.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     app.set_version_flag("--version", fmt::format("{} {}", device.productName, Platform::Version()));

@@ -35,18 +35,6 @@ Blueprint& FindDescendant(Blueprint& top, std::string_view path, const Node& pla
     return *found;
 }
 
-void Merge(Node& base, const Node& overrides) {
-    for (const Node& entry : overrides.Entries()) {
-        const auto known = std::ranges::find(base.items, entry.key, &Node::key);
-        if (known == base.items.end())
-            base.items.push_back(entry);
-        else if (known->IsMap() && entry.IsMap())
-            Merge(*known, entry);
-        else
-            *known = entry;
-    }
-}
-
 void ApplyComponent(const Node& entry, Blueprint& plan) {
     const TypeInfo* type = TypeInfo::FindComponent(Split(entry.key, '#')[0]);
     if (!type || !type->makeComponent) entry.Fail("there is no component '{}'", entry.key);
@@ -56,8 +44,9 @@ void ApplyComponent(const Node& entry, Blueprint& plan) {
     }
     auto part = std::ranges::find(plan.parts, entry.key, &Blueprint::Part::key);
     if (part == plan.parts.end())
-        part = plan.parts.insert(part, {entry.key, type, {.kind = Node::Kind::Map, .file = entry.file, .line = entry.line}});
-    if (!entry.IsScalar()) Merge(part->fields, entry);
+        part = plan.parts.insert(
+            part, {entry.key, type, {.kind = Node::Kind::Map, .file = entry.file, .line = entry.line}});
+    if (!entry.IsScalar()) part->fields.Merge(entry);
 }
 
 void ApplySetting(const Node& entry, const Node* declared, Blueprint& plan) {
@@ -115,7 +104,8 @@ void ApplyEntries(const Node& object, const Node* declared, const Scope& scope, 
     }
 
     if (const Node* with = object.Find("with"))
-        for (const Node& entry : with->Entries()) plan.passedDown[entry.key] = Substituted(entry, scope.parameters);
+        for (const Node& entry : with->Entries())
+            plan.passedDown[entry.key] = Substituted(entry, scope.parameters);
     Parameters passedDown = plan.passedDown;
     passedDown.insert(scope.passedDown.begin(), scope.passedDown.end());
     const Scope inside{scope.parameters, passedDown, scope.depth};
@@ -126,7 +116,8 @@ void ApplyEntries(const Node& object, const Node* declared, const Scope& scope, 
     if (const Node* children = object.Find("children")) {
         Blueprint& parent = plan.slot.empty() ? plan : FindDescendant(plan, plan.slot, *children);
         const Node given = children->IsScalar() ? Substituted(*children, scope.parameters) : Node();
-        for (const Node& child : (children->IsScalar() ? given : *children).List()) AddChild(child, inside, parent);
+        for (const Node& child : (children->IsScalar() ? given : *children).List())
+            AddChild(child, inside, parent);
     }
     if (const Node* slot = object.Find("slot")) plan.slot = slot->Text();
 }

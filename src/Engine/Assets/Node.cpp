@@ -4,6 +4,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -143,6 +144,18 @@ const Node& Node::At(std::string_view name) const {
     const Node* found = Find(name);
     if (!found) Fail("'{}' is missing", name);
     return *found;
+}
+
+void Node::Merge(const Node& overrides) {
+    for (const Node& entry : overrides.Entries()) {
+        const auto known = std::ranges::find(items, entry.key, &Node::key);
+        if (known == items.end())
+            items.push_back(entry);
+        else if (known->IsMap() && entry.IsMap())
+            known->Merge(entry);
+        else
+            *known = entry;
+    }
 }
 
 std::string Node::Dump() const {

@@ -39,6 +39,8 @@ struct Node {
     const Node* Find(std::string_view name) const;
     /// Fails when the map lacks the key.
     const Node& At(std::string_view name) const;
+    /// Lays another map over this one. Maps inside both merge in turn; other values are replaced.
+    void Merge(const Node& overrides);
     /// The value on one line.
     std::string Dump() const;
     /// "file:line".

@@ -9,7 +9,8 @@
 #include "Engine/Assets/Values.h"
 
 /// Makes a component usable from content under its class name, without any namespace. It stands at the
-/// top level of the component's source file. An abstract class may be registered so that bindings can name it.
+/// top level of the component's source file. An abstract class may be registered so that bindings can name
+/// it.
 #define REGISTER_COMPONENT(Type) REGISTER_TYPE_AT(Type, __LINE__)
 /// Lets an asset file's `type` name this class.
 #define REGISTER_ASSET(Type) REGISTER_TYPE_AT(Type, __LINE__)
@@ -30,9 +31,9 @@ T& Target(void* target) {
 }
 
 template <class V>
-constexpr int channels = std::is_same_v<V, float>  ? 1
-                         : std::is_same_v<V, Vec2> ? 2
-                         : std::is_same_v<V, Vec3> ? 3
+constexpr int channels = std::is_same_v<V, float>                              ? 1
+                         : std::is_same_v<V, Vec2>                             ? 2
+                         : std::is_same_v<V, Vec3>                             ? 3
                          : std::is_same_v<V, Vec4> || std::is_same_v<V, Color> ? 4
                                                                                : 0;
 
@@ -72,16 +73,30 @@ struct Field final : FieldInfo {
     void Check(const Node& value, const ReadContext& context) const override { ReadAs<V>(value, context); }
     int Channels() const override { return channels<V>; }
     Vec4 ParseNumbers([[maybe_unused]] const Node& value) const override {
-        if constexpr (channels<V> > 0) return ToNumbers(ReadAs<V>(value));
+        if constexpr (channels < V >> 0) return ToNumbers(ReadAs<V>(value));
         return {};
     }
     Vec4 Numbers([[maybe_unused]] void* target) const override {
-        if constexpr (channels<V> > 0) return ToNumbers<V>(std::invoke(get, Target<T>(target)));
+        if constexpr (channels < V >> 0) return ToNumbers<V>(std::invoke(get, Target<T>(target)));
         return {};
     }
     void SetNumbers([[maybe_unused]] void* target, [[maybe_unused]] Vec4 numbers) const override {
-        if constexpr (channels<V> > 0 && isMember) std::invoke(get, Target<T>(target)) = FromNumbers<V>(numbers);
-        if constexpr (channels<V> > 0 && !isMember) std::invoke(set, Target<T>(target), FromNumbers<V>(numbers));
+        if constexpr (channels < V >> 0 && isMember)
+            std::invoke(get, Target<T>(target)) = FromNumbers<V>(numbers);
+        if constexpr (channels < V >> 0 && !isMember)
+            std::invoke(set, Target<T>(target), FromNumbers<V>(numbers));
+    }
+    std::function<void()> Snapshot([[maybe_unused]] void* target) const override {
+        if constexpr (std::is_integral_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string> ||
+                      requires(V value) { value.Shared(); }) {
+            return [this, &owner = Target<T>(target), value = V(std::invoke(get, Target<T>(target)))] {
+                if constexpr (isMember)
+                    std::invoke(get, owner) = value;
+                else
+                    std::invoke(set, owner, V(value));
+            };
+        }
+        return {};
     }
 
     Getter get;
@@ -130,7 +145,8 @@ public:
     /// Takes over what a base class describes. A class with no `Describe` of its own does so unasked.
     template <class Base>
     Schema& Inherit() {
-        static_assert(std::is_base_of_v<Base, T> && std::is_same_v<SchemaDetail::Root<T>, SchemaDetail::Root<Base>>);
+        static_assert(std::is_base_of_v<Base, T> &&
+                      std::is_same_v<SchemaDetail::Root<T>, SchemaDetail::Root<Base>>);
         Run(&Base::Describe);
         return *this;
     }
@@ -151,7 +167,8 @@ public:
     /// A method with at most one argument, or a lambda that takes a `T&` first, for bindings and clip events.
     template <class Function>
     Schema& Operation(std::string_view name, Function function) {
-        type.AddOperation(name, std::unique_ptr<MemberInfo>(new SchemaDetail::Operation<T, Function>(function)));
+        type.AddOperation(name,
+                          std::unique_ptr<MemberInfo>(new SchemaDetail::Operation<T, Function>(function)));
         return *this;
     }
 

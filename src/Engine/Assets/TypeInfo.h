@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct FieldInfo : MemberInfo {
     virtual Vec4 ParseNumbers(const Node& value) const = 0;
     virtual Vec4 Numbers(void* target) const = 0;
     virtual void SetNumbers(void* target, Vec4 numbers) const = 0;
+    /// A call that puts back the present value of a flag, whole number, enum, text or asset; else empty.
+    virtual std::function<void()> Snapshot(void* target) const = 0;
 };
 
 /// What content may say about one type of component, asset or record.

@@ -1,6 +1,8 @@
 #include "Engine/Runtime/Engine.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Content.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
@@ -27,6 +29,7 @@ Engine::Engine(const EngineSetup& setup) {
     const auto services = Content::Locate("Settings/Services", ".json");
     host = std::make_unique<Platform::Host>(
         setup.device, services ? Platform::ServiceSettings::Load(*services) : Platform::ServiceSettings());
+    mixer = std::make_unique<Audio::Mixer>(setup.audible ? Audio::SoundDevice::Open() : nullptr);
 }
 
 Engine::~Engine() {
@@ -42,8 +45,10 @@ void Engine::Handle(const InputEvent& event) {
     using enum InputEvent::Kind;
     Input::Queue(event);
     if (event.kind == FocusGained || event.kind == FocusLost) SetFocused(event.kind == FocusGained);
-    if (event.kind == Paused || event.kind == Resumed)
+    if (event.kind == Paused || event.kind == Resumed) {
+        mixer->SetPaused(event.kind == Paused);
         Scene::Broadcast([&](Component& component) { component.OnPauseChanged(event.kind == Paused); });
+    }
     if (event.kind == FocusLost || event.kind == Paused) host->Flush();
     if (event.kind == Resized) Screen::SetSize(Vec2i(event.position));
     if (event.kind == Quit) Application::Quit();
@@ -73,13 +78,13 @@ void Engine::RunFrame() {
     Ui::SendPointerEvents();
     Scene::CallEnabled(&Component::OnFrame);
     RoutineRunner::Resume(Moment::AfterFrameCallbacks);
-    // <- animators
+    Animator::AdvanceAll();
     Scene::CallEnabled(&Component::OnLateFrame);
     Scene::StartNew();
     Ui::UpdateLayout();
 
     if (drawsFrames) Painter::DrawFrame();
     RoutineRunner::Resume(Moment::EndOfFrame);
-    // <- audio
+    mixer->Update(Time::RealDelta());
     Scene::DestroyDoomed();
 }

@@ -10,6 +10,9 @@
 #include "Platform/Device.h"
 #include "Platform/InputEvent.h"
 
+namespace Audio {
+class Mixer;
+}
 namespace Platform {
 class Clock;
 class Host;
@@ -26,6 +29,8 @@ struct EngineSetup {
     float screenDpi = 0;  // 0 when unknown
     /// Draws each frame on the open window, which must outlive the engine. Otherwise only captures draw.
     bool drawsFrames = false;
+    /// Opens the sound device, if there is one. Otherwise cues play silently.
+    bool audible = false;
 };
 
 /// One run of the game: owns the order of a frame. Only one exists at a time, and it starts with all
@@ -47,6 +52,7 @@ private:
     void SetFocused(bool value);
 
     std::unique_ptr<Platform::Host> host;
+    std::unique_ptr<Audio::Mixer> mixer;
     std::optional<bool> focused;  // nothing until the first focus event
     std::vector<Platform::InputEvent> events;
     bool drawsFrames = false;
