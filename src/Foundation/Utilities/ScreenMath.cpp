@@ -5,7 +5,6 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Ui.h"
-#include "Platform/Host.h"
 #include "Platform/Log.h"
 
 namespace VaskUtils {
@@ -15,11 +14,11 @@ Vec3 ToWorld(Vec3 v) { return v / Vec3(Screen::Size(), 1); }
 Vec2 PixelToScreenSpace(Vec2 v) { return v / Dimensions(Screen::Size()); }
 Vec2 PixelToScreenZeroCenter(Vec2 v) { return PixelToScreenSpace(v) * 2.0f - 1.0f; }
 
-float PhysicalScreenSize() {
-    return glm::length(Dimensions(Screen::Size())) / Platform::Host::Current().device.dotsPerInch;
-}
+float PhysicalScreenSize() { return glm::length(Dimensions(Screen::Size())) / Screen::Dpi(); }
 
-Vec2 DpiToResolution(float dpi) { return Normalized(Dimensions(Screen::Size())) * dpi * PhysicalScreenSize(); }
+Vec2 DpiToResolution(float dpi) {
+    return Normalized(Dimensions(Screen::Size())) * dpi * PhysicalScreenSize();
+}
 
 bool IsPointOnScreen(const Camera& camera, Vec3 worldPoint) {
     return Rect{{0, 0}, {1, 1}}.Contains(Vec2(camera.WorldToViewport(worldPoint)));
