@@ -2,11 +2,11 @@
 
 #include "Engine/Core/PerRun.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Text/Internal/FontFace.h"
 #include "Engine/Text/Internal/GlyphAtlas.h"
 
 namespace {
 
-constexpr float BoldGrowEms = 0.022f;
 constexpr float MinEmPixels = 22;
 constexpr float MaxEmPixels = 360;
 constexpr float Oversampling = 1.45f;
@@ -71,7 +71,7 @@ std::vector<TextBlock::Quad> TextBlock::MakeQuads(float grow) const {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const GlyphImage image =
             atlas->Get(*glyph.face, glyph.index, std::min(emPixels * glyph.size / layout.size, MaxEmPixels),
-                       grow / glyph.size + (glyph.bold ? BoldGrowEms : 0));
+                       grow / glyph.size + (glyph.bold ? glyph.face->BoldGrowth() : 0));
         if (!image.page) continue;
         const Rect rect{glyph.origin + image.bounds.min * glyph.size,
                         glyph.origin + image.bounds.max * glyph.size};

@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr float HeavyStemEms = 0.13f;
+constexpr float LightFaceGrowth = 0.022f;
+constexpr float HeavyFaceGrowth = 0.004f;
+
 using Library = std::shared_ptr<FT_LibraryRec_>;
 using Glyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
 
@@ -83,6 +87,10 @@ FontFace::FontFace(const std::string& path, int index) : handles(std::make_uniqu
     const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), index));
     handles->font.reset(hb_font_create(tables.get()));
+
+    const bool light = Has('l') && !FT_Load_Char(face, 'l', FT_LOAD_NO_SCALE) &&
+                       face->glyph->metrics.width < HeavyStemEms * face->units_per_EM;
+    boldGrowth = light ? LightFaceGrowth : HeavyFaceGrowth;
 }
 
 FontFace::~FontFace() = default;

@@ -31,6 +31,9 @@ public:
     ~FontFace();
 
     bool Has(char32_t character) const;
+    /// How far bold moves the edges outwards, in ems: little where the strokes are heavy already, or dense
+    /// characters would clog.
+    float BoldGrowth() const { return boldGrowth; }
     /// Glyphs for `text[begin, end)`, all of one script, from left to right. The rest of the text is
     /// context, so that letters join across a change of colour.
     std::vector<ShapedGlyph> Shape(std::u16string_view text, int begin, int end, bool rightToLeft) const;
@@ -40,4 +43,5 @@ public:
 private:
     struct Handles;
     std::unique_ptr<Handles> handles;
+    float boldGrowth;
 };

@@ -10,8 +10,8 @@
 
 namespace {
 
-/// Room for the weight that bold adds to each side of a letter, in ems.
-constexpr float BoldTracking = 0.03f;
+/// The room that a bold letter gets, for each unit by which its edges move.
+constexpr float BoldTracking = 1.4f;
 
 std::vector<std::uint8_t> EmbeddingLevels(const std::u16string& text, bool rightToLeft) {
     UErrorCode status = U_ZERO_ERROR;
@@ -73,7 +73,7 @@ ShapedText::ShapedText(std::string_view source, const TextStyle& style) {
         run.glyphs = run.face->Shape(text, run.begin, run.end, run.level % 2);
         const bool tracked = run.emphasis.bold && run.script != USCRIPT_ARABIC;  // Arabic letters join
         for (ShapedGlyph& glyph : run.glyphs) {
-            if (tracked && glyph.advance > 0) glyph.advance += BoldTracking;
+            if (tracked && glyph.advance > 0) glyph.advance += BoldTracking * run.face->BoldGrowth();
             glyph.advance *= run.emphasis.scale;
             glyph.offset *= run.emphasis.scale;
             offsets[glyph.cluster + 1] += glyph.advance;
