@@ -57,6 +57,21 @@ TEST_F(DrawnLabel, StaysSharpWhenItGrows) {
     EXPECT_LE(stripes.size(), 7u);  // at most two blended pixels at each edge
 }
 
+TEST_F(DrawnLabel, KeepsItsGlyphsWhileOtherTextsFillTheAtlas) {
+    Show("text: 'Ink', fontSize: 200, color: [1, 0, 0]");
+    const std::vector<Texel> before = Stripes();
+    Label& other = Show("fontSize: 300");
+    for (char letter = '!'; letter <= '~'; ++letter) {
+        other.SetText({letter});
+        for (const float outline : {0, 10, 20}) {
+            other.effects.outlineWidth = outline;
+            Painter::Collect();
+        }
+    }
+    other.SetText("");
+    EXPECT_EQ(Stripes(), before);
+}
+
 TEST(Label, FollowsItsTextAndItsRectangle) {
     TestEngine game;
     Label& label = *game.Load("{UiRect: {size: [300, 60]}, Label: {text: Go, fontSize: 50}}")->Get<Label>();

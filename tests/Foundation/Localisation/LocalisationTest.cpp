@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Event.h"
+#include "Engine/Core/Input.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/Localisation/GoogleSpreadsheetStream.h"
 #include "Foundation/Localisation/LocManager.h"
@@ -171,6 +172,23 @@ TEST_F(Localisation, LabelsFollowTheLanguageWithoutCompoundingItsFont) {
     EXPECT_EQ(std::tuple(plain->Text(), plain->Font(), plain->FontSize()),
               std::tuple("Yes", "Comic Neue", 45));
     EXPECT_EQ(std::tuple(rich->FontSize(), rich->effects.outlineWidth), std::tuple(45, 2));
+}
+
+TEST_F(Localisation, ClickingALanguageButtonChangesTheLabelsAndIsSaved) {
+    Start();
+    game.Load("{tag: MainCamera, Camera: {}}");
+    const auto button = game.Load(R"yaml(
+UiRect: {size: [2, 2]}
+Canvas: {}
+Label: {}
+UILocLabelText: {csvLineNo: Confirm_Yes}
+Button: {onClick: [LocManager.SetLanguage(German), LocManager.SaveLanguageSelection]}
+)yaml");
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+    game.Send({Platform::InputEvent::Kind::PointerDown, middle});
+    game.Send({Platform::InputEvent::Kind::PointerUp, middle});
+    EXPECT_EQ(button->Get<Label>()->Text(), "Ja");
+    EXPECT_EQ(Platform::Prefs().GetInt("CurrentLanguage"), 6);
 }
 
 TEST_F(Localisation, LabelShowsRowsSubstitutesAndLiteralTexts) {
