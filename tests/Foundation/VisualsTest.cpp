@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/RawImage.h"
+#include "Foundation/Visuals/CanvasMesh.h"
 #include "Foundation/Visuals/ColorVariant.h"
 #include "Foundation/Visuals/Haptics.h"
 #include "Foundation/Visuals/PlayParticleEffect.h"
@@ -88,6 +93,30 @@ TEST(ScrollingUVs, WithNothingToScrollTheySaySoOnceAndStop) {
     }
 }
 
+TEST(UIScrollingUV, WrapsTheCornerAndKeepsTheSize) {
+    TestEngine engine;
+    const auto image = engine
+                           .Load(R"({UiRect: {}, RawImage: {},
+        UIScrollingUV: {targetImage: ., autoScroll: true, scrollRate: [1.25, -0.5]}})")
+                           ->Get<RawImage>();
+    engine.Run(60);
+    EXPECT_LT(glm::distance(image->uvRect.min, Vec2(0.25, -0.5)), 1e-3);
+    EXPECT_LT(glm::distance(image->uvRect.Size(), Vec2(1)), 1e-3);
+}
+
+TEST(CanvasMesh, IsDrawnByItsCanvasWhileEnabled) {
+    TestEngine engine;
+    engine.Load("use: Scenes/Cameras");
+    const auto mesh = engine
+                          .Load(R"({UiRect: {}, Canvas: {},
+        CanvasMesh: {CustomMesh: {vertices: [[0, 0], [1, 0], [0, 1]], triangles: [0, 1, 2]}}})")
+                          ->Get<CanvasMesh>();
+    engine.Run();
+    EXPECT_EQ(Painter::Collect().Data().indices.size(), 3u);
+    mesh->SetEnabled(false);
+    EXPECT_EQ(Painter::Collect().Data().indices.size(), 0u);
+}
+
 TEST(ColorVariant, FollowsItsCategoryOnlyWhenTheIndexChanges) {
     TestEngine engine;
     const auto sprite = engine
@@ -127,6 +156,23 @@ TEST(Placement, RotatorsTurnAndParentingBlendsOrMoves) {
     EXPECT_NEAR(scene->Find("Blended")->Angle(), 80, 0.01) << "a quarter of the way from 0 to 320";
     EXPECT_EQ(scene->Find("Target/Snapped")->Position(), Vec3(4, 0, 0));
     EXPECT_LT(glm::distance(scene->Find("Target/Kept")->Position(), Vec3(1, 1, 0)), 1e-4);
+}
+
+TEST(AnimationStart, DrawsItsStartSpeedAndParametersEachTimeItIsEnabled) {
+    TestEngine engine;
+    const auto object = engine.Load(R"(
+      AnimationStart: {targetAnimator: ., defaultAnimName: Sway, minSpeed: 1, maxSpeed: 3, startBools: Windy,
+                       startFloats: [{name: Lean, minValue: 10, maxValue: 20}]}
+      Animator: {parameters: {Windy: false, Lean: 0}, states: {Still: {}, Sway: {length: 1, loop: true}}})");
+    object->SetActive(false);
+    Random::SetSource([] { return 0.5f; });
+    object->SetActive(true);
+    const Animator& animator = *object->Get<Animator>();
+    EXPECT_EQ(animator.State().name, "Sway");
+    EXPECT_FLOAT_EQ(animator.State().normalizedTime, 0.25);
+    EXPECT_EQ(animator.Speed(), 2);
+    EXPECT_TRUE(animator.GetBool("Windy"));
+    EXPECT_EQ(animator.GetFloat("Lean"), 15);
 }
 
 TEST(PlayParticleEffect, ChoosesTargetsByName) {

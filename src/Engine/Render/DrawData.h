@@ -18,10 +18,16 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+/// The axes along which a texture repeats. Along the others its edge is held.
+struct Repeat {
+    bool x = false, y = false;
+    bool operator==(const Repeat&) const = default;
+};
+
 /// Everything that the device sets for a run of triangles.
 struct DrawState {
     const Texture* texture = nullptr;
-    bool repeat = false;
+    Repeat repeat;
     BlendMode blend = BlendMode::Alpha;
     StencilMode stencil = StencilMode::Off;
     int stencilValue = 0;

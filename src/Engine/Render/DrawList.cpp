@@ -95,11 +95,11 @@ Rect DrawList::PixelBounds(const Rect& rect) const {
 bool DrawList::IsVisible(const Rect& rect) const { return Touches(PixelBounds(rect), clips.back()); }
 
 void DrawList::Triangles(const Texture* texture, std::span<const Vertex> vertices,
-                         std::span<const std::uint32_t> indices) {
+                         std::span<const std::uint32_t> indices, Repeat repeat) {
     const auto outside = [&](std::uint32_t index) { return index >= vertices.size(); };
     if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), outside))
         throw std::out_of_range("triangles need three indices each, all within their vertices");
-    Append(texture, vertices, indices, false);
+    Append(texture, vertices, indices, repeat);
 }
 
 void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color) {
@@ -107,8 +107,10 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, co
                               {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color},
                               {rect.max, uv.max, color},
                               {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}};
-    const auto [lowest, highest] = std::minmax({uv.min.x, uv.min.y, uv.max.x, uv.max.y});
-    Append(texture, corners, quadIndices, lowest < 0 || highest > 1);
+    const auto leaves = [&](int axis) {
+        return std::min(uv.min[axis], uv.max[axis]) < 0 || std::max(uv.min[axis], uv.max[axis]) > 1;
+    };
+    Append(texture, corners, quadIndices, {leaves(0), leaves(1)});
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,
@@ -117,21 +119,36 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
     const Vec2 size = sprite.Size();
     const Sprite::Border& border = sprite.Borders();
     const bool bordered = border.left + border.bottom + border.right + border.top > 0;
-    if (mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered)) {
-        const Vec2 stretch = glm::abs(rect.max - rect.min) / size;
-        Quad(&TextureOf(sprite, std::max(stretch.x, stretch.y)), rect, {{0, 0}, {1, 1}}, color);
-        return;
+    const bool stretched = mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered);
+    const Vec2 stretch = glm::abs(rect.Size()) / size;
+    const Texture& texture = TextureOf(sprite, stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel);
+    const bool upright = localToPixels[0].y == 0 && localToPixels[1].x == 0;
+    if (stretched && upright) return Quad(&texture, rect, {{0, 0}, {1, 1}}, color);
+
+    const auto cut = [&](int axis, float startBorder, float endBorder) {
+        std::vector<Slice> slices =
+            stretched ? std::vector<Slice>{{rect.min[axis], rect.max[axis], 0, 1}}
+                      : SliceAxis(rect.min[axis], rect.max[axis], {size[axis], startBorder, endBorder},
+                                  unitsPerPixel, mode == SpriteMode::Tiled);
+        // Art that reaches the picture's edge would be jagged where that edge slants.
+        if (!upright) AddFringe(slices, 1 / PixelsPerUnit());
+        return slices;
+    };
+    const std::vector<Slice> columns = cut(0, border.left, border.right),
+                             rows = cut(1, border.bottom, border.top);
+    const auto repeats = [](const Slice& slice) { return slice.uvTo > 1; };
+    for (const Slice& y : rows) {
+        for (const Slice& x : columns) {
+            const Vertex corners[] = {
+                {{x.from, y.from},
+                 {x.uvFrom, y.uvFrom},
+                 color.WithAlpha(color.a * x.alphaFrom * y.alphaFrom)},
+                {{x.to, y.from}, {x.uvTo, y.uvFrom}, color.WithAlpha(color.a * x.alphaTo * y.alphaFrom)},
+                {{x.to, y.to}, {x.uvTo, y.uvTo}, color.WithAlpha(color.a * x.alphaTo * y.alphaTo)},
+                {{x.from, y.to}, {x.uvFrom, y.uvTo}, color.WithAlpha(color.a * x.alphaFrom * y.alphaTo)}};
+            Append(&texture, corners, quadIndices, {repeats(x), repeats(y)});
+        }
     }
-    const Texture& texture = TextureOf(sprite, unitsPerPixel);
-    const bool tiled = mode == SpriteMode::Tiled;
-    const auto columns =
-        SliceAxis(rect.min.x, rect.max.x, {size.x, border.left, border.right}, unitsPerPixel, tiled);
-    const auto rows =
-        SliceAxis(rect.min.y, rect.max.y, {size.y, border.bottom, border.top}, unitsPerPixel, tiled);
-    for (const Slice& row : rows)
-        for (const Slice& column : columns)
-            Quad(&texture, {{column.from, row.from}, {column.to, row.to}},
-                 {{column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo}}, color);
 }
 
 const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
@@ -139,7 +156,7 @@ const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
 }
 
 void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
-                      std::span<const std::uint32_t> indices, bool repeat) {
+                      std::span<const std::uint32_t> indices, Repeat repeat) {
     static const Material plain;
     const Material& look = material ? *material : plain;
     Color tint = look.color;
@@ -162,8 +179,10 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
         return;
     }
 
-    DrawState state{
-        .texture = texture, .repeat = repeat || look.Repeats(), .clip = clips.back(), .maskRead = maskDepth};
+    DrawState state{.texture = texture,
+                    .repeat = {repeat.x || look.Repeats(0), repeat.y || look.Repeats(1)},
+                    .clip = clips.back(),
+                    .maskRead = maskDepth};
     if (writingMask) {
         state.maskWritten = maskDepth + 1;
     } else {

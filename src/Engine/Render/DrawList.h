@@ -64,7 +64,7 @@ public:
 
     /// Three indices a triangle. A null texture is white. Throws on an index outside `vertices`.
     void Triangles(const Texture* texture, std::span<const Vertex> vertices,
-                   std::span<const std::uint32_t> indices);
+                   std::span<const std::uint32_t> indices, Repeat repeat = {});
     /// The part `uv` of the texture over `rect`. The texture repeats where `uv` leaves 0..1.
     void Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color);
     /// The sprite over `rect`. Borders and tiles measure `unitsPerPixel` for each of the sprite's pixels.
@@ -91,7 +91,7 @@ private:
     Rect PixelBounds(const Rect& rect) const;
     void PushPixelClip(const Rect& pixels);
     void Append(const Texture* texture, std::span<const Vertex> vertices,
-                std::span<const std::uint32_t> indices, bool repeat);
+                std::span<const std::uint32_t> indices, Repeat repeat);
     DrawBatch& AddBatch(DrawBatch::Kind kind);
 
     DrawData data;

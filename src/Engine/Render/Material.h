@@ -20,7 +20,8 @@ struct Material : Asset {
     int Value(std::string_view valueName) const;
     void SetValue(std::string_view valueName, int value);
 
-    bool Repeats() const { return textureOffset != Vec2(0) || textureScale != Vec2(1); }
+    /// Whether the picture is moved or scaled along that axis, and so has to repeat.
+    bool Repeats(int axis) const { return textureOffset[axis] != 0 || textureScale[axis] != 1; }
 
     /// The picture of lines, trails and meshes. Sprites and images bring their own.
     AssetRef<Sprite> texture;

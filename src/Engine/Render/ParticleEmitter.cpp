@@ -173,11 +173,7 @@ Rect ParticleEmitter::WorldBounds() const {
 
 void ParticleEmitter::Draw(DrawList& list) {
     if (particles.empty()) return;
-    if (worldSpace) {
-        Mat4 plane(1);
-        plane[3].z = Owner().Position().z;
-        list.SetTransform(plane);
-    }
+    if (worldSpace) UseWorldUnits(list);
     const float largest = size.y * (worldSpace ? WorldUnit() : 1);
     // One sprite after another, so that each is a single batch.
     for (size_t look = 0; look < std::max<size_t>(sprites.size(), 1); ++look) {

@@ -70,11 +70,11 @@ void PathRenderer::Draw(DrawList& list) {
         distance += segment;
     }
 
-    Mat4 plane(1);
-    plane[3].z = Owner().Position().z;
-    list.SetTransform(plane);
+    UseWorldUnits(list);
     const auto& picture = SharedMaterial().texture;
     static Ribbon ribbon;  // keeps its buffers from frame to frame
-    ribbon.Draw(list, picture ? &list.TextureOf(*picture, widest / picture->Size().y) : nullptr, points,
-                roundCaps);
+    ribbon.Draw(list, points,
+                {.texture = picture ? &list.TextureOf(*picture, widest / picture->Size().y) : nullptr,
+                 .repeatsPerUnit = textureMode == LineTextureMode::Tile ? 1.0f : 0.0f,
+                 .roundCaps = roundCaps});
 }

@@ -21,6 +21,12 @@ void Renderer::Render(DrawList& list) {
     Guarded(*this, [&] { Draw(list); });
 }
 
+void Renderer::UseWorldUnits(DrawList& list) const {
+    Mat4 plane(1);
+    plane[3].z = Owner().Position().z;
+    list.SetTransform(plane);
+}
+
 Rect Renderer::WorldBounds() const { return ToWorldBounds({}); }
 
 Rect Renderer::ToWorldBounds(const Rect& local) const {

@@ -45,6 +45,8 @@ public:
 protected:
     /// Draws in its object's own units; the list is already set to them and to its material.
     virtual void Draw(DrawList& list) = 0;
+    /// Switches the list to world units, at its object's depth.
+    void UseWorldUnits(DrawList& list) const;
     /// The upright box in the world around a rectangle of its object's.
     Rect ToWorldBounds(const Rect& local) const;
 

@@ -13,9 +13,13 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
     return {-along.y, along.x};
 }
 
+/// The offset that is one unit away from both of two segments with these normals.
+Vec2 Mitre(Vec2 before, Vec2 after) { return (before + after) / (1 + glm::dot(before, after)); }
+
 }  // namespace
 
-void Ribbon::Draw(DrawList& list, const Texture* texture, std::span<const Point> path, bool roundCaps) {
+void Ribbon::Draw(DrawList& list, std::span<const Point> path, const Style& style) {
+    repeatsPerUnit = style.repeatsPerUnit;
     pixel = 1 / list.PixelsPerUnit();
     if (!std::isfinite(pixel) || pixel <= 0) return;
     const float leastStep = pixel / 20;
@@ -33,26 +37,45 @@ void Ribbon::Draw(DrawList& list, const Texture* texture, std::span<const Point>
     const bool closed = last > 2 && glm::distance(points[0].position, points[last].position) <= leastStep;
     Vec2 normal = LeftOf(points[0].position, points[1].position);
     const Vec2 firstNormal = normal;
-    if (roundCaps && !closed) AddFan(points[0], normal, Pi, normal);
-    AddSection(points[0], normal, false);
-    for (size_t i = 1; i <= last; ++i) {
-        const Point& point = points[i];
-        const Vec2 next = i < last ? LeftOf(point.position, points[i + 1].position)
-                          : closed ? firstNormal
-                                   : normal;
-        const float cosine = glm::dot(normal, next);
-        if (i < last && cosine > sharpestMitre) {
-            AddSection(point, (normal + next) / (1 + cosine), true);
+    const bool capped = style.roundCaps && !closed;
+    if (capped) AddFan(points[0], normal, Pi, normal);
+    AddSection(points[0], -normal, normal, normal, false);
+    for (size_t i = 1; i < last; ++i) {
+        const Vec2 previous = points[i - 1].position, here = points[i].position,
+                   following = points[i + 1].position;
+        const Vec2 next = LeftOf(here, following);
+        if (glm::dot(normal, next) > sharpestMitre) {
+            const Vec2 mitre = Mitre(normal, next);
+            AddSection(points[i], -mitre, mitre, glm::normalize(mitre), true);
         } else {
-            AddSection(point, normal, true);
-            const float turn = std::atan2(Cross(normal, next), cosine);
-            if (next != normal) AddFan(point, turn > 0 ? -normal : next, std::abs(turn), normal);
-            if (i < last) AddSection(point, next, false);
+            AddRoundJoin(points[i], normal, next,
+                         std::min(glm::distance(previous, here), glm::distance(here, following)) / 2);
         }
         normal = next;
     }
-    if (roundCaps && !closed) AddFan(points[last], -normal, Pi, normal);
-    list.Triangles(texture, vertices, indices);
+    if (closed)
+        AddRoundJoin(points[last], normal, firstNormal, 0);
+    else
+        AddSection(points[last], -normal, normal, normal, true);
+    if (capped) AddFan(points[last], -normal, Pi, normal);
+    list.Triangles(style.texture, vertices, indices, {.x = repeatsPerUnit != 0});
+}
+
+void Ribbon::AddRoundJoin(const Point& point, Vec2 before, Vec2 after, float room) {
+    const float turn = std::atan2(Cross(before, after), glm::dot(before, after));
+    const float inside = turn > 0 ? 1 : -1;
+    // Where there is room the two strips meet at the inner corner, since an overlap shows on a translucent
+    // line.
+    const Profile profile = ProfileOf(point);
+    const bool meets = profile.faded * std::abs(std::tan(turn / 2)) < room;
+    const Vec2 corner = meets ? Mitre(before, after) * inside : Vec2();
+    const auto addEnd = [&](Vec2 normal, bool joinToLast) {
+        AddSection(point, meets && inside < 0 ? corner : -normal, meets && inside > 0 ? corner : normal,
+                   normal, joinToLast);
+    };
+    addEnd(before, true);
+    AddFan(point, inside > 0 ? -before : after, std::abs(turn), before, corner * profile.solid);
+    addEnd(after, false);
 }
 
 Ribbon::Profile Ribbon::ProfileOf(const Point& point) const {
@@ -63,22 +86,22 @@ Ribbon::Profile Ribbon::ProfileOf(const Point& point) const {
     return {(width - pixel) / 2, (width + pixel) / 2, color};
 }
 
-void Ribbon::AddSection(const Point& point, Vec2 normal, bool joinToLast) {
+void Ribbon::AddSection(const Point& point, Vec2 right, Vec2 left, Vec2 normal, bool joinToLast) {
     const auto [solid, faded, color] = ProfileOf(point);
-    const std::uint32_t first = AddVertex(point, normal * -faded, normal, color, true);
-    AddVertex(point, normal * -solid, normal, color, false);
-    AddVertex(point, normal * solid, normal, color, false);
-    AddVertex(point, normal * faded, normal, color, true);
+    const std::uint32_t first = AddVertex(point, right * faded, normal, color, true);
+    AddVertex(point, right * solid, normal, color, false);
+    AddVertex(point, left * solid, normal, color, false);
+    AddVertex(point, left * faded, normal, color, true);
     if (!joinToLast) return;
     for (std::uint32_t i = first; i < first + 3; ++i) AddQuad(i - 4, i - 3, i + 1, i);
 }
 
-void Ribbon::AddFan(const Point& point, Vec2 from, float angle, Vec2 normal) {
+void Ribbon::AddFan(const Point& point, Vec2 from, float angle, Vec2 normal, Vec2 hub) {
     const auto [solid, faded, color] = ProfileOf(point);
     constexpr float mostSteps = 32;
     const float stepAngle = std::sqrt(8 * roundness * pixel / faded);
     const int steps = static_cast<int>(std::clamp(std::ceil(angle / stepAngle), 1.0f, mostSteps));
-    const std::uint32_t centre = AddVertex(point, {}, normal, color, false);
+    const std::uint32_t centre = AddVertex(point, hub, normal, color, false);
     for (int step = 0; step <= steps; ++step) {
         const float turned = angle * step / steps;
         const Vec2 direction = from * std::cos(turned) + Vec2(-from.y, from.x) * std::sin(turned);
@@ -92,8 +115,9 @@ void Ribbon::AddFan(const Point& point, Vec2 from, float angle, Vec2 normal) {
 
 std::uint32_t Ribbon::AddVertex(const Point& point, Vec2 offset, Vec2 normal, Color color, bool faded) {
     if (faded) color.a = 0;
-    const float across = glm::dot(offset, normal) / glm::dot(normal, normal) / std::max(point.width, pixel);
-    vertices.push_back({point.position + offset, {point.u, 0.5f + across}, color});
+    const float across = glm::dot(offset, normal) / std::max(point.width, pixel);
+    vertices.push_back(
+        {point.position + offset, {point.u + Cross(offset, normal) * repeatsPerUnit, 0.5f + across}, color});
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 

@@ -15,14 +15,23 @@ public:
         float u;  // texture coordinate along the path; across, it runs from 0 on the right to 1 on the left
     };
 
+    struct Style {
+        const Texture* texture = nullptr;
+        float repeatsPerUnit = 0;  // of a tiled picture, which then carries on into caps and joins
+        bool roundCaps = true;
+    };
+
     /// Draws the path in the list's current transform. A path that ends where it began is closed.
-    void Draw(DrawList& list, const Texture* texture, std::span<const Point> path, bool roundCaps);
+    void Draw(DrawList& list, std::span<const Point> path, const Style& style);
 
 private:
-    /// Four vertices across the path: faded, solid, solid, faded.
-    void AddSection(const Point& point, Vec2 normal, bool joinToLast);
-    /// A slice of the disc around the point, turning anticlockwise from the direction `from`.
-    void AddFan(const Point& point, Vec2 from, float angle, Vec2 normal);
+    /// Ends the strip that comes along `before` and starts one along `after`, with a round corner between.
+    void AddRoundJoin(const Point& point, Vec2 before, Vec2 after, float room);
+    /// Four vertices across the path: faded, solid, solid, faded. The sides' directions are scaled by the
+    /// width.
+    void AddSection(const Point& point, Vec2 right, Vec2 left, Vec2 normal, bool joinToLast);
+    /// An arc around the point, turning anticlockwise from the direction `from`, filled towards `hub`.
+    void AddFan(const Point& point, Vec2 from, float angle, Vec2 normal, Vec2 hub = {});
     /// Where the solid middle ends and where the fade ends, and the middle's colour.
     struct Profile {
         float solid, faded;
@@ -36,4 +45,5 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     float pixel = 0;
+    float repeatsPerUnit = 0;
 };

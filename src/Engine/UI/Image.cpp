@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 
 REGISTER_COMPONENT(Image);
@@ -30,6 +31,7 @@ Vec2 EdgeOfUnitSquare(float degrees) {
 void Image::Describe(Schema<Image>& schema) {
     schema.Inherit<Graphic>()
         .Field("sprite", &Image::sprite)
+        .Field("material", &Image::material)
         .Field("mode", &Image::mode)
         .Field("keepAspect", &Image::keepAspect)
         .Field("pixelSize", &Image::pixelSize)
@@ -49,11 +51,12 @@ Vec2 Image::PreferredSize(float) const { return sprite ? sprite->Size() * pixelS
 void Image::Draw(DrawList& list) const {
     const Rect area = PictureArea();
     if (fillAmount <= 0 || area.Width() <= 0 || area.Height() <= 0) return;
+    const DrawList::Scope scope(list);
+    list.SetMaterial(material.Get());
     if (fillAmount >= 1) return DrawWhole(list, area);
     if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) return DrawSector(list, area);
     list.PushClip(FilledPart(area, fill, fillAmount));
     DrawWhole(list, area);
-    list.PopClip();
 }
 
 void Image::DrawWhole(DrawList& list, const Rect& area) const {

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/UI/Graphic.h"
 
+struct Material;
 class Sprite;
 
 /// Shows a sprite, or plain colour without one. A sprite with a border is nine-sliced unless told otherwise.
@@ -25,6 +26,7 @@ public:
     Vec2 PreferredSize(float width) const override;
     void Draw(DrawList& list) const override;
 
+    AssetRef<Material> material;
     Mode mode = Mode::Sliced;
     Fill fill = Fill::FromLeft;
     /// Draws the whole sprite unstretched, as large as fits.

@@ -183,6 +183,20 @@ TEST_F(Drawing, LinesHaveRoundJoinsAndCapsAndSmoothEdges) {
             {{1.8, 0.5}, blue}});
 }
 
+TEST_F(Drawing, ATranslucentLineDoesNotOverlapItselfAtCorners) {
+    engine.Load(
+        "LineRenderer: {width: 0.4, color: [1, 1, 1, 0.5], points: [[-1, -0.5], [0, -0.5], [0, 0.5], [1, "
+        "0.5]]}");
+    constexpr Color grey{0.5, 0.5, 0.5};
+    Expect({{{-0.1, -0.4}, grey}, {{0.02, -0.52}, grey}, {{0.1, 0.4}, grey}, {{-0.1, 0.6}, grey}});
+}
+
+TEST_F(Drawing, ATiledLineRepeatsItsPictureEachUnit) {
+    engine.Load(
+        R"(LineRenderer: {width: 1, points: [[-2, 0], [2, 0]], textureMode: Tile, material: {texture: Disc}})");
+    Expect({{{-1.5, 0.4}, white}, {{-1, 0.4}, black}, {{1.5, 0.4}, white}});
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndFades) {
     const auto comet = engine.Load("{at: [-1, 0], TrailRenderer: {time: 0.5, width: 0.2, color: red}}");
     for (int i = 0; i < 10; ++i, engine.Run()) comet->SetPosition(Vec2(i * 0.2f - 1, 0));

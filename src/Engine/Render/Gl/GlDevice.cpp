@@ -39,11 +39,10 @@ void Unpremultiply(Texel& texel) {
 class GlDevice final : public RenderDevice {
 public:
     GlDevice() {
-        for (GLuint sampler : {GLuint(clamping), GLuint(repeating)}) {
-            const GLint wrap = sampler == repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
-            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+        for (Repeat repeat : {Repeat{false, false}, {true, false}, {false, true}, {true, true}}) {
+            glSamplerParameteri(Sampler(repeat), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glSamplerParameteri(Sampler(repeat), GL_TEXTURE_WRAP_S, repeat.x ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(Sampler(repeat), GL_TEXTURE_WRAP_T, repeat.y ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, points);
@@ -56,7 +55,7 @@ public:
         attribute(GlProgram::Pixel, 2, GL_FLOAT, offsetof(Point, pixel));
         attribute(GlProgram::Uv, 2, GL_FLOAT, offsetof(Point, uv));
         attribute(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Point, color));
-        glBindSampler(GlProgram::maskUnit, clamping);
+        glBindSampler(GlProgram::maskUnit, Sampler({}));
         glDisable(GL_DITHER);
     }
 
@@ -122,7 +121,7 @@ private:
         }
         if (state.texture) {
             opaque &= textures.Bind(*state.texture).opaque;
-            glBindSampler(GlProgram::pictureUnit, state.repeat ? repeating : clamping);
+            glBindSampler(GlProgram::pictureUnit, Sampler(state.repeat));
         }
         SetEnabled(GL_BLEND, !opaque);
         SetBlend(state.blend);
@@ -152,6 +151,8 @@ private:
         if (std::exchange(program, &wanted) != &wanted) wanted.Use(width, height);
     }
 
+    GLuint Sampler(Repeat repeat) const { return samplers[repeat.x][repeat.y]; }
+
     /// The target that holds the mask at that depth, at the size of the frame.
     const GlRenderTarget& Mask(int depth) {
         std::optional<GlRenderTarget>& mask = masks[depth];
@@ -163,8 +164,7 @@ private:
     GlVertexArray layout;
     GlBuffer points;
     GlBuffer indices;
-    GlSampler clamping;
-    GlSampler repeating;
+    GlSampler samplers[2][2];
     GlTextureCache textures;
     std::map<GlProgram::Features, GlProgram> programs;
     std::map<int, std::optional<GlRenderTarget>> masks;
