@@ -268,7 +268,6 @@ private:
 
     void OnWake() override;
     void OnStart() override;
-    void OnFrame() override;
     void OnDestroy() override;
 
     static void LoadData();

@@ -1,0 +1,15 @@
+#include "Game/Definitions/SketchbookDefinition.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/Render/Sprite.h"
+
+REGISTER_ASSET(SketchbookDefinition);
+
+void SketchbookDefinition::Describe(Schema<SketchbookDefinition>& schema) {
+    schema.Field("starsRequired", &SketchbookDefinition::starsRequired)
+        .Field("levelPaths", &SketchbookDefinition::levelPaths)
+        .Field("sprite", &SketchbookDefinition::sprite)
+        .Field("bgColor", &SketchbookDefinition::bgColor)
+        .Field("shadowColor", &SketchbookDefinition::shadowColor)
+        .Field("frameColor", &SketchbookDefinition::frameColor);
+}

@@ -1,0 +1,138 @@
+#include "Game/Game.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Foundation/Localisation/LocIDs.h"
+#include "Foundation/UI/Binding/IntField.h"
+#include "Game/Definitions/SeasonDefinition.h"
+#include "Game/GameState.h"
+#include "Game/SaveData/DataManager.h"
+#include "Game/SaveData/SaveProfile.h"
+#include "Game/Store.h"
+#include "Platform/Log.h"
+#include "Services/Reporting/DiagnosticsManager.h"
+
+namespace Tandrel {
+
+using Quorvant::Diagnostics::DiagnosticsManager;
+using Quorvant::SaveData::DataManager;
+using Quorvant::SaveData::DataProfile;
+
+REGISTER_COMPONENT(Game);
+
+void Game::Describe(Schema<Game>& schema) {
+    schema.Field("diagnosticsManager", &Game::diagnosticsManager)
+        .Field("seasonDefinitions", &Game::seasonDefinitions)
+        .Field("challengeSeasonDefinition", &Game::challengeSeasonDefinition)
+        .Field("newFtueSketchbook", &Game::newFtueSketchbook)
+        .Field("characterArtAssignments", &Game::characterArtAssignments)
+        .Field("pencils", &Game::pencils)
+        .Field("ownedFromStart", &Game::ownedFromStart)
+        .Field("penClassData", &Game::penClassData)
+        .Field("defaultPenClassData", &Game::defaultPenClassData)
+        .Field("playerPrefab", &Game::playerPrefab)
+        .Field("cannonPfx", &Game::cannonPfx)
+        .Field("levelTransitionTime", &Game::levelTransitionTime)
+        .Field("deathSceneRestartDelay", &Game::deathSceneRestartDelay)
+        .Field("undrawableFlashes", &Game::undrawableFlashes)
+        .Field("undrawableFlashTime", &Game::undrawableFlashTime)
+        .Field("undrawableFlashColor", &Game::undrawableFlashColor)
+        .Field("leadMultiplierFor2Stars", &Game::leadMultiplierFor2Stars)
+        .Field("leadMultiplierFor3Stars", &Game::leadMultiplierFor3Stars)
+        .Field("coinsPerStar", &Game::coinsPerStar)
+        .Field("hintPulseSpeed", &Game::hintPulseSpeed)
+        .Field("hintDrawSpeed", &Game::hintDrawSpeed)
+        .Field("hintReplayDelay", &Game::hintReplayDelay)
+        .Operation("ResetSaveData", [](Game&) { ResetSaveData(); })
+        .Operation("ManuallyUnlockCurrentSketchbook", &Game::ManuallyUnlockCurrentSketchbook)
+        .Operation("ManuallyUnlockCurrentSeason", &Game::ManuallyUnlockCurrentSeason)
+        .Operation("SetNewFtueSketchbook", &Game::SetNewFtueSketchbook)
+        .Operation("ResetAudio", &Game::ResetAudio);
+}
+
+void Game::OnWake() {
+    Inst = this;
+    RegisterDiagnostics();
+    for (const PenClassData& classData : penClassData) classDataLookup[classData.classification] = classData;
+    if (!IsSaveDataValid()) return;
+
+    CheckForSerialisationUpdates();
+    UpdateStarSystem();
+    SetCurrentSeasonIndex(lowestUnfinishedSeason.value_or(0));
+    FindSeasonEntryPoint();
+    UpdateLastUnlockedLevelIndex();
+    BuildPencilTables();
+}
+
+void Game::OnStart() {
+    if (!IsSaveDataValid()) return;
+    IntField::UpdateUiElement(IntField::DataField::TotalCoins, TotalCoins());
+    IntField::UpdateUiElement(IntField::DataField::HintsAvailable, HintsAvailable());
+    PublishTotalStars();
+}
+
+void Game::OnDestroy() {
+    if (gameState->saveData) gameState->saveData->Save();
+}
+
+void Game::RegisterDiagnostics() {
+    if (!diagnosticsManager) return;
+    const auto report = [&](const std::string& key, auto number) {
+        diagnosticsManager->AssignMetaData(key, [number]() -> DiagnosticsManager::Text {
+            return std::to_string(std::invoke(number, *Inst));
+        });
+    };
+    report("overall_level_index", &Game::OverallLevelIndex);
+    report("current_season_index", [](const Game&) { return CurrentSeasonIndex(); });
+    report("current_sketchbook_index", &Game::CurrentSketchbookIndex);
+    report("current_level_index", &Game::CurrentLevelIndex);
+}
+
+SaveDataState Game::DataState() { return gameState->dataState; }
+
+SaveProfile& Game::Data() {
+    if (DataState() == SaveDataState::Error)
+        Fail("No Save Data currently exists for the application, profile couldn't be loaded");
+    if (DataState() == SaveDataState::Unloaded) LoadData();
+    return *gameState->saveData;
+}
+
+void Game::LoadData() {
+    // Until a profile has come back, so that broken settings are reported once and not at every access.
+    gameState->dataState = SaveDataState::Error;
+    gameState->saveData = DataManager::Instance().GetProfile<SaveProfile>();
+    if (gameState->saveData) gameState->dataState = SaveDataState::Loaded;
+
+    if (!Inst)
+        Log::Error(
+            "Unable to assign the DataState to the Diagnostics Manager, no Game Instance at time of request");
+    else if (Inst->diagnosticsManager)
+        Inst->diagnosticsManager->AssignMetaData("DataState", NameOf(DataState()));
+
+    if (!gameState->saveData) Fail("Unable to load Save Data for application use");
+    gameState->saveData->SubscribeOnSaveProfile(&gameState, [](DataProfile& profile) {
+        if (!profile.IsManaged())
+            Log::Error("Unable to save the player data {0}, manager has released the profile", profile.name);
+        return false;
+    });
+}
+
+bool Game::IsSaveDataValid() {
+    try {
+        if (DataState() == SaveDataState::Unloaded) LoadData();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+    return DataState() == SaveDataState::Loaded;
+}
+
+void Game::ResetSaveData() {
+    DataManager::Instance().CloseProfile(/*saveBeforeClose=*/false);
+    DataManager::Instance().DeleteProfileData();
+    gameState->dataState = SaveDataState::Unloaded;
+    gameState->saveData = nullptr;
+    Inst->OnWake();
+    Inst->OnStart();
+    if (Store::Inst) Store::Inst->ReadProfile();
+}
+
+}  // namespace Tandrel

@@ -1,0 +1,194 @@
+// Older installations kept their progress as single entries of the preferences store.
+
+#include <algorithm>
+
+#include "Engine/Scene/Scene.h"
+#include "Foundation/Localisation/LocIDs.h"
+#include "Game/DailyChallenges.h"
+#include "Game/Definitions/SeasonDefinition.h"
+#include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
+#include "LevelPlay/Pencils/Pencil.h"
+#include "Platform/Host.h"
+#include "Platform/Log.h"
+#include "Platform/Preferences.h"
+#include "SideGames/DrawIn/DrawIn.h"
+
+namespace Tandrel {
+namespace {
+
+using Platform::Prefs;
+
+struct MovedKey {
+    std::string_view key;
+    std::string_view olderKey = key;
+    int fallback = 0;
+};
+
+constexpr std::string_view movedTexts[] = {"LastColourImgShare", "CoinBoostStartDateTime"};
+constexpr MovedKey movedBools[] = {
+    {"PensUpdateSeen"},
+    {"MinigamesUpdateSeen"},
+    {"LevelSelectUpdateSeen"},
+    {"DailyChallengesUpdateSeen"},
+    {"FirstInteraction"},
+    {"DrawInTutorialShown"},
+    {"ColourItTutorialShown"},
+    {"RateMeShown"},
+    {"PNL_Popups.MorvikShown"},
+    {"AtLeastOnePenBought", "AtLeastOneBought"},
+    {.key = "NotificationPermissionCheckRequired", .fallback = 1},
+};
+constexpr MovedKey movedInts[] = {
+    {"JackpotStars"},
+    {"CurrentFreeCoins"},
+    {"HighestClaimedDay"},
+    {.key = "EorProgress", .fallback = 1},
+    {.key = "PreviousOverallLevelIndex", .fallback = -1},
+    {.key = "PreviousChallengeLevelIndex", .fallback = -1},
+    {"DrawInPrizeProgress", "PrizeProgress"},
+    {"DrawInPrizeLevel", "PrizeLevel"},
+    {"DrawInLevelIndex", "CurrentLevelIndex"},
+    {"ColourItLevelIndex", "ColourItCurrentLevelIndex"},
+};
+
+template <class... Args>
+int Older(fmt::format_string<Args...> key, Args&&... args) {
+    return Prefs().GetInt(fmt::format(key, std::forward<Args>(args)...));
+}
+
+/// Reads an older value and deletes it.
+std::optional<int> TakeOlder(const std::string& key) {
+    if (!Prefs().HasKey(key)) return std::nullopt;
+    const int value = Prefs().GetInt(key);
+    Prefs().DeleteKey(key);
+    return value;
+}
+
+void RaiseTo(int& value, int other) { value = std::max(value, other); }
+
+/// A copy of the first record with that key, or a new one.
+template <class Record, class Key>
+Record RecordFor(const std::vector<Record>& records, Key Record::*keyMember, const Key& key) {
+    const auto found = std::ranges::find(records, key, keyMember);
+    Record record = found == records.end() ? Record() : *found;
+    record.*keyMember = key;
+    return record;
+}
+
+/// Stars won before there were end-of-round rewards do not pay them afterwards.
+void MergeRating(SaveLevelData& level, int olderRating) {
+    level.RaiseRating(olderRating);
+    RaiseTo(level.luckyPenAwardedLevel, level.rating);
+    level.hasLuckyDipped |= level.rating > 0;
+}
+
+void MergeSeason(SeasonData& season, const SeasonDefinition& definition, int s) {
+    season.unlocked |= Older("SeasonUnlocked_{0}", s) != 0;
+    season.sketchbooks.resize(definition.SketchbookCount());
+    for (int b = 0; b < definition.SketchbookCount(); ++b) {
+        SketchbookData& sketchbook = season.sketchbooks[b];
+        sketchbook.unlocked = Older("SketchbookUnlocked_{0}_{1}", s, b) != 0;
+        sketchbook.unlockShown = Older("SketchbookUnlockShown_{0}_{1}", s, b) != 0 || b == 0;
+        sketchbook.levels.resize(definition.sketchbookDefinitions[b]->LevelCount());
+        for (int l = 0; l < std::ssize(sketchbook.levels); ++l)
+            MergeRating(sketchbook.levels[l], Older("StarRating_{0}_{1}_{2}", s, b, l));
+    }
+}
+
+void MergePen(PenData& record) {
+    const std::string name = NameOf(record.pen);
+    const bool owned = Older("Unlocked{}", name) != 0;
+    record.unlocked |= owned;
+    record.purchased |= owned;
+    RaiseTo(record.adsWatched, Older("AdsWatched{}", name));
+}
+
+/// Replaces `records` by one for each of `definitions`, in their order, and has `merge` update it.
+template <class Record, class Key, class Definitions, class KeyOf, class Merge>
+void Rebuild(std::vector<Record>& records, Key Record::*keyMember, const Definitions& definitions,
+             KeyOf keyOf, Merge merge) {
+    std::vector<Record> rebuilt;
+    for (int i = 0; i < std::ssize(definitions); ++i)
+        merge(rebuilt.emplace_back(RecordFor(records, keyMember, std::invoke(keyOf, definitions[i]))), i);
+    records = std::move(rebuilt);
+}
+
+template <class T>
+Handle<T> FindInScene(std::string_view description) {
+    const Handle<T> found = Scene::Root().GetBelow<T>(Include::All);
+    if (!found)
+        Log::Error(
+            "Unable to find {} component within the environment to extract old Player Pref information",
+            description);
+    return found;
+}
+
+}  // namespace
+
+bool SaveProfile::ConvertDataFromPlayerPrefs() {
+    const auto game = FindInScene<Game>("a Tandrel.Game");
+    const auto drawIn = FindInScene<DrawIn>("a DrawIn");
+    const auto challenges = FindInScene<DailyChallenges>("Daily Challenges");
+    if (!game || !drawIn || !challenges) return false;
+
+    acceptedLocalNotifications = Older("UserAcceptedLocalNotifications") != 0;
+    acceptedAnalytics = Older("AcceptedAnalyticSent") != 0;
+    RaiseTo(totalDeaths, Older("TotalDeaths"));
+    RaiseTo(totalCoins, Older("TotalCoins"));
+    RaiseTo(hintsAvailable, Older("HintsAvailable"));
+    currentPen = std::max(currentPen,
+                          LocIDs{Prefs().GetInt("CurrentPencilId", static_cast<int>(LocIDs::pencil_gray))});
+    currentFreePen = LocIDs{Older("CurrentFreePenCode")};
+
+    Rebuild(seasonData, &SeasonData::name, game->seasonDefinitions, &SeasonDefinition::seasonID,
+            [&](SeasonData& season, int i) { MergeSeason(season, *game->seasonDefinitions[i], i); });
+    Rebuild(challengeData, &ChallengeLevelData::path, challenges->levelData, &LevelData::path,
+            [](ChallengeLevelData& record, int i) {
+                MergeRating(record.data, Older("DailyChallenge_StarRating_{0}", i));
+            });
+    Rebuild(drawInData, &SideGameProgressData::path, drawIn->drawingPaths, &DrawPath::path,
+            [](SideGameProgressData& record, int i) {
+                RaiseTo(record.rating, Older("DrawIn_StarRating_{0}", i));
+            });
+    Rebuild(penData, &PenData::pen, game->pencils, &Pencil::nameId,
+            [](PenData& record, int) { MergePen(record); });
+
+    for (std::string_view key : movedTexts) WriteKeyedString(key, Prefs().GetString(key));
+    for (const MovedKey& moved : movedBools)
+        WriteKeyedBool(moved.key, Prefs().GetInt(moved.olderKey, moved.fallback) != 0);
+    for (const MovedKey& moved : movedInts)
+        WriteKeyedInt(moved.key, Prefs().GetInt(moved.olderKey, moved.fallback));
+    return true;
+}
+
+void Game::CheckForSerialisationUpdates() {
+    const SeasonDefinition& season = *seasonDefinitions.at(0);
+    bool changed = false;
+    const auto take = [&](const std::string& key) {
+        const std::optional<int> value = TakeOlder(key);
+        changed |= value.has_value();
+        return value;
+    };
+
+    for (int b = 0; b < season.SketchbookCount(); ++b) {
+        SketchbookData& sketchbook = Data().GetSketchbookData(season.seasonID, b);
+        if (const auto value = take(fmt::format("SketchbookUnlocked_{0}", b)))
+            sketchbook.unlocked = *value != 0;
+        if (const auto value = take(fmt::format("SketchbookUnlockShown_{0}", b)))
+            sketchbook.unlockShown = *value != 0;
+
+        for (int l = 0; l < season.sketchbookDefinitions[b]->LevelCount(); ++l) {
+            changed |= l >= std::ssize(sketchbook.levels);
+            SaveLevelData& level = Data().GetLevelData(season.seasonID, b, l);
+            if (const auto rating = take(fmt::format("StarRating_{0}_{1}", b, l))) {
+                level = {};
+                MergeRating(level, *rating);
+            }
+        }
+    }
+    // The deleted keys must not outlive this save, or the next start would put them over newer ratings.
+    if (changed && Data().Save()) Prefs().Save();
+}
+
+}  // namespace Tandrel

@@ -1,0 +1,139 @@
+#include "Game/SaveData/ProfileArchive.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "Game/SaveData/DataProfile.h"
+
+namespace Quorvant::SaveData {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Writer final : public ProfileArchive {
+public:
+    Json object = Json::object();
+
+private:
+    void Value(const char* name, bool& value) override { object[name] = value; }
+    void Value(const char* name, int& value) override { object[name] = value; }
+    void Value(const char* name, std::string& value) override { object[name] = value; }
+    void Value(const char* name, std::optional<std::string>& value) override {
+        object[name] = value.value_or("");
+    }
+
+    void Value(const char* name, float& value) override {
+        // Through the float's shortest text, so that 0.03 is not written as 0.029999999329447746.
+        const std::string text = fmt::format("{}", std::isfinite(value) ? value : 0);
+        double number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        object[name] = number;
+    }
+
+    void Record(const char* name, const Members& members) override {
+        Writer record;
+        members(record);
+        object[name] = std::move(record.object);
+    }
+
+    void Records(const char* name, std::size_t count, const Reset&, const MembersAt& members) override {
+        Json array = Json::array();
+        for (std::size_t index = 0; index < count; ++index) {
+            Writer record;
+            members(index, record);
+            array.push_back(std::move(record.object));
+        }
+        object[name] = std::move(array);
+    }
+};
+
+class Reader final : public ProfileArchive {
+public:
+    Reader(const Json& object, const char* name) : object(object) {
+        Expect(object.is_object(), name, "an object");
+    }
+
+private:
+    static void Expect(bool holds, const char* name, const char* kind) {
+        if (!holds) throw std::runtime_error(fmt::format("'{}' is not {}", name, kind));
+    }
+
+    template <class Number>
+    static bool Fits(const Json& number) {
+        const double value = number.get<double>();
+        return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
+    }
+
+    static bool IsInt(const Json& json) { return json.is_number_integer() && Fits<int>(json); }
+    static bool IsFloat(const Json& json) { return json.is_number() && Fits<float>(json); }
+
+    const Json* Find(const char* name) const {
+        const auto member = object.find(name);
+        return member == object.end() || member->is_null() ? nullptr : &*member;
+    }
+
+    template <class T, class Test>
+    void Read(const char* name, T& value, Test isOfKind, const char* kind) const {
+        const Json* member = Find(name);
+        if (!member) return;
+        Expect(std::invoke(isOfKind, *member), name, kind);
+        value = member->get<T>();
+    }
+
+    void Value(const char* name, bool& value) override {
+        Read(name, value, &Json::is_boolean, "true or false");
+    }
+    void Value(const char* name, int& value) override { Read(name, value, IsInt, "a 32-bit integer"); }
+    void Value(const char* name, float& value) override { Read(name, value, IsFloat, "a number"); }
+    void Value(const char* name, std::string& value) override {
+        Read(name, value, &Json::is_string, "a text");
+    }
+
+    void Value(const char* name, std::optional<std::string>& value) override {
+        if (Find(name)) Value(name, value.emplace());
+    }
+
+    void Record(const char* name, const Members& members) override {
+        if (const Json* member = Find(name)) {
+            Reader record(*member, name);
+            members(record);
+        }
+    }
+
+    void Records(const char* name, std::size_t, const Reset& reset, const MembersAt& members) override {
+        const Json* array = Find(name);
+        if (!array) return;
+        Expect(array->is_array(), name, "an array");
+        reset(array->size());
+        for (std::size_t index = 0; index < array->size(); ++index) {
+            Expect((*array)[index].is_object(), name, "an array of objects");
+            Reader record((*array)[index], name);
+            members(index, record);
+        }
+    }
+
+    const Json& object;
+};
+
+}  // namespace
+
+std::string ProfileArchive::ToJson(DataProfile& profile) {
+    Writer writer;
+    profile.Serialise(writer);
+    return writer.object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void ProfileArchive::FromJsonOverwrite(std::string_view text, DataProfile& profile) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.empty() || text == byteOrderMark) return;
+    const Json root = Json::parse(text);
+    Reader reader(root, "the profile");
+    profile.Serialise(reader);
+}
+
+}  // namespace Quorvant::SaveData
