@@ -1,0 +1,95 @@
+#include "Services/Adverts/AdManager.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Game/Settings.h"
+#include "Platform/Host.h"
+#include "Platform/Services/AdMediation.h"
+#include "Services/Reporting/AnalyticsManager.h"
+
+REGISTER_COMPONENT(AdManager);
+
+namespace {
+
+constexpr int maxRetryDoublings = 6;
+constexpr float audioDelay = 0.2f;
+
+Platform::AdMediation& Sdk() { return *Platform::Host::Current().adMediation; }
+
+}  // namespace
+
+void AdManager::ShowRewardedAd(std::string rewardReason, Action onComplete) {
+    if (!sdkInit) return;
+    if (!Sdk().IsRewardedAdReady(RewardedAdUnitId())) return LoadRewardedAd();
+    lastAdReason = std::move(rewardReason);
+    Sdk().ShowRewardedAd(RewardedAdUnitId());
+    onAdRewardedSuccessful = std::move(onComplete);
+}
+
+void AdManager::LoadRewardedAd() { Sdk().LoadRewardedAd(RewardedAdUnitId()); }
+
+void AdManager::OnAdSdkInitialized() {
+    sdkInit = true;
+    Sdk().onRewardedEvent = [self = Handle(this)](const Platform::AdEvent& event) {
+        if (self) self->OnRewardedAdEvent(event);
+    };
+    LoadRewardedAd();
+}
+
+const std::string& AdManager::RewardedAdUnitId() {
+    const Platform::Host& host = Platform::Host::Current();
+    return host.device.kind == Platform::Kind::IOS ? host.settings.iosRewardedAdUnitId
+                                                   : host.settings.androidRewardedAdUnitId;
+}
+
+void AdManager::OnWake() {
+    if (!Instance) Instance = this;
+}
+
+void AdManager::OnRewardedAdEvent(const Platform::AdEvent& event) {
+    switch (event.kind) {
+        using enum Platform::AdEvent::Kind;
+        case Loaded: return OnRewardedAdLoadedEvent();
+        case LoadFailed: return OnRewardedAdLoadFailedEvent();
+        case Displayed: return OnRewardedAdDisplayedEvent();
+        case FailedToDisplay: return OnRewardedAdFailedToDisplayEvent();
+        case Hidden: return OnRewardedAdHiddenEvent();
+        case ReceivedReward: return OnRewardedAdReceivedRewardEvent();
+        case Clicked:
+        case RevenuePaid: return;
+    }
+}
+
+void AdManager::OnRewardedAdLoadedEvent() { currentRewardAdRetryAttempts = 0; }
+
+void AdManager::OnRewardedAdLoadFailedEvent() {
+    StartRoutine(LoadAfter(1 << std::min(++currentRewardAdRetryAttempts, maxRetryDoublings)));
+}
+
+void AdManager::OnRewardedAdDisplayedEvent() {
+    StartRoutine(SetAudio(false));
+    AnalyticsManager::Instance->OnAdPlayed("RewardedAd", lastAdReason);
+}
+
+void AdManager::OnRewardedAdFailedToDisplayEvent() { LoadRewardedAd(); }
+
+void AdManager::OnRewardedAdHiddenEvent() {
+    LoadRewardedAd();
+    StartRoutine(SetAudio(true));
+}
+
+void AdManager::OnRewardedAdReceivedRewardEvent() {
+    // Emptied first, so that a reward that fails half way cannot be given again.
+    if (const Action reward = std::exchange(onAdRewardedSuccessful, nullptr)) reward();
+}
+
+Routine AdManager::LoadAfter(float seconds) {
+    co_await Seconds(seconds);
+    LoadRewardedAd();
+}
+
+Routine AdManager::SetAudio(bool audioActive) {
+    co_await Seconds(audioDelay);
+    using Tandrel::Settings;
+    if (!audioActive || !Settings::SoundMuted()) Settings::Inst->SetSoundMute(!audioActive);
+    if (!audioActive || !Settings::MusicMuted()) Settings::Inst->SetMusicMute(!audioActive);
+}
