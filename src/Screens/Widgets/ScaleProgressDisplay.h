@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Curve.h"
+#include "Engine/Core/NamedEnum.h"
+#include "Engine/Scene/Component.h"
+
+class Label;
+
+/// Shows a value from 0 to 1 by scaling one axis of an object, and as text.
+class ScaleProgressDisplay : public Component {
+public:
+    NAMED_MEMBER_ENUM(Axis, X, Y, Z);
+
+    static void Describe(Schema<ScaleProgressDisplay>& schema);
+
+    /// The value is clamped.
+    void SetProgress(float value);
+
+private:
+    Handle<Object> scaleTarget;
+    Axis scaleAxis = Axis::X;
+    Curve scaleCurve = Curve::Linear();
+    Handle<Label> progressDisplay;
+    float displayTextMultiplier = 1;
+    /// "{0}" stands for the value: "{0:F1}" with that many decimals, "{0:P0}" the same in hundredths.
+    std::string progressDisplayFormat = "{0:P}%";
+};
