@@ -11,6 +11,7 @@
 #include "Platform/Files.h"
 #include "Platform/InputEvent.h"
 
+enum class PanelID : int;
 class Engine;
 class Texture;
 namespace Platform {
@@ -48,6 +49,11 @@ public:
     void Wait(int frames = 1);
     /// Lets frames pass until the condition holds; false when `seconds` of game time were not enough.
     bool WaitFor(const Predicate& condition, float seconds);
+    /// Waits until that screen is shown and no fade runs.
+    void Until(PanelID screen);
+    /// The names of the screens that are shown, and of the popup (empty without one).
+    std::vector<std::string> Screens() const;
+    std::string Popup() const;
 
     // The pointer, in pixels from the window's bottom left. Each of these takes one frame.
     void Press(Vec2 pixel);
@@ -74,6 +80,8 @@ public:
     std::shared_ptr<Texture> Capture();
     void Shot(const std::string& pngPath);
 
+    /// What is on the screen and how play stands, as one line of JSON.
+    std::string State() const;
     /// Error lines and exceptions logged since this driver was made.
     int Errors() const;
     const std::string& DataFolder() const { return options.device.dataFolder; }

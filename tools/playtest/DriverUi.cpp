@@ -5,12 +5,15 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Ui.h"
+#include "Foundation/UI/Overlays/Fader.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {
 namespace {
 
-constexpr float tapPatience = 10;  // seconds
+constexpr float tapPatience = 10, screenPatience = 60;  // seconds
 
 std::optional<Ui::PressableButton> FindButton(const std::string& name) {
     const auto buttons = Ui::PressableButtons();
@@ -23,6 +26,29 @@ std::optional<Ui::PressableButton> FindButton(const std::string& name) {
 }
 
 }  // namespace
+
+void Driver::Until(PanelID screen) {
+    const auto shown = [screen] {
+        return PanelManager::Instance->IsScreenShown(screen) && !(Fader::Inst && Fader::Inst->Owner().IsActive());
+    };
+    if (!WaitFor(shown, screenPatience)) {
+        Fail("{} was never shown clear of a fade; shown now: {}", NameOf(screen), fmt::join(Screens(), ", "));
+    }
+}
+
+std::vector<std::string> Driver::Screens() const {
+    std::vector<std::string> names;
+    for (const PanelID screen : ValuesOf<PanelID>()) {
+        if (PanelManager::Instance && PanelManager::Instance->IsScreenShown(screen)) names.push_back(NameOf(screen));
+    }
+    return names;
+}
+
+std::string Driver::Popup() const {
+    const Handle<PanelManager> panels = PanelManager::Instance;
+    if (!panels || !panels->IsScreenShown(PanelID::Popups)) return "";
+    return NameOf(panels->popupController->CurrentPopup());
+}
 
 void Driver::Tap(const std::string& name) {
     if (!WaitFor([&] { return FindButton(name).has_value(); }, tapPatience)) {

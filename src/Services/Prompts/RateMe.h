@@ -2,9 +2,10 @@
 
 #include "Engine/Core/NamedEnum.h"
 #include "Engine/Scene/Component.h"
+#include "Foundation/UI/Popups/RateMePrompt.h"
 
 /// Asks the player for a review, and opens the game's page in the store.
-class RateMe : public Component {
+class RateMe : public Component, public RateMePrompt {
 public:
     /// How the store id is found on Apple phones.
     NAMED_MEMBER_ENUM(URLType, Manual, AppleSearchAPI);
@@ -12,7 +13,7 @@ public:
     static void Describe(Schema<RateMe>& schema);
 
     /// Finds the store id: at once, or by a lookup that runs on the panel manager.
-    void InitRateMe();
+    void InitRateMe() override;
     /// Queues the rate popup; false, with a log line, while the store id is not known.
     bool ShowRateMe();
     void OpenAppStore();

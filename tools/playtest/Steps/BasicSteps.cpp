@@ -1,5 +1,6 @@
 #include "Engine/Core/Failure.h"
 #include "Engine/Core/Input.h"
+#include "Foundation/UI/Panels/PanelID.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 
@@ -10,6 +11,12 @@ namespace {
 constexpr float dragSpeed = 2;
 
 const Step wait("wait FRAMES", [](const Line& line) { line.game.Wait(line.Count(0)); });
+
+const Step until("until SCREEN", [](const Line& line) {
+    const auto screen = FindEnum<PanelID>(line.Word(0));
+    if (!screen) Fail("there is no screen '{}'", line.Word(0));
+    line.game.Until(*screen);
+});
 
 const Step tap("tap NAME", [](const Line& line) { line.game.Tap(line.Word(0)); });
 
@@ -29,6 +36,8 @@ const Step focus("focus on|off", [](const Line& line) {
 });
 
 const Step restart("restart", [](const Line& line) { line.game.Restart(); });
+
+const Step state("state", [](const Line& line) { line.print(line.game.State()); });
 
 const Step shot("shot FILE.png", [](const Line& line) { line.game.Shot(line.Word(0)); });
 
