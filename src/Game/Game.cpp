@@ -3,11 +3,13 @@
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/UI/Binding/IntField.h"
+#include "Foundation/UI/Panels/PanelManager.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/GameState.h"
 #include "Game/SaveData/DataManager.h"
 #include "Game/SaveData/SaveProfile.h"
 #include "Game/Store.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
 #include "Platform/Log.h"
 #include "Services/Reporting/DiagnosticsManager.h"
 
@@ -65,6 +67,7 @@ void Game::OnWake() {
 
 void Game::OnStart() {
     if (!IsSaveDataValid()) return;
+    if (DrawingManager::Inst) DrawingManager::Inst->SpawnPencil(CurrentPencilPrefab());
     IntField::UpdateUiElement(IntField::DataField::TotalCoins, TotalCoins());
     IntField::UpdateUiElement(IntField::DataField::HintsAvailable, HintsAvailable());
     PublishTotalStars();
@@ -76,6 +79,10 @@ void Game::OnDestroy() {
 
 void Game::RegisterDiagnostics() {
     if (!diagnosticsManager) return;
+    diagnosticsManager->AssignMetaData("active_panel", []() -> DiagnosticsManager::Text {
+        if (!PanelManager::Instance) return std::nullopt;
+        return NameOf(PanelManager::Instance->PeekLastScreen());
+    });
     const auto report = [&](const std::string& key, auto number) {
         diagnosticsManager->AssignMetaData(key, [number]() -> DiagnosticsManager::Text {
             return std::to_string(std::invoke(number, *Inst));
@@ -126,6 +133,9 @@ bool Game::IsSaveDataValid() {
 }
 
 void Game::ResetSaveData() {
+    if (!PanelManager::Instance || PanelManager::Instance->PeekLastScreen() != PanelID::MainMenu)
+        Fail("Currently unable to reset the live data without being on the main menu splash screen");
+
     DataManager::Instance().CloseProfile(/*saveBeforeClose=*/false);
     DataManager::Instance().DeleteProfileData();
     gameState->dataState = SaveDataState::Unloaded;

@@ -215,7 +215,7 @@ public:
     void SetPausedForHint(bool pause);
     void ResetAudio();
 
-    // From level to level (GameFlow.cpp).
+    // From level to level (GameFlow.cpp; GameNavigation.cpp has the ways out and the back key).
 
     /// Fades into a level of the current sketchbook, or into a daily challenge.
     void StartRound(int levelIndex, bool isDailyChallenge);
@@ -268,6 +268,7 @@ private:
 
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     static void LoadData();
@@ -285,8 +286,7 @@ private:
     /// Each moves to what follows the level just won, and answers whether that is a level to load.
     bool NextLevelProgression();
     bool NextChallengeProgression();
-    Routine RestartAfter(float delay, bool skipTransition);
-    void HandleBackKey();
+    void ScheduleRestart(float delay, bool skipTransition);
 
     Handle<Quorvant::Diagnostics::DiagnosticsManager> diagnosticsManager;
 

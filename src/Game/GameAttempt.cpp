@@ -1,5 +1,14 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Body.h"
+#include "Foundation/Utilities/Pooling.h"
 #include "Game/GameState.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
+#include "LevelPlay/Level/LevelSegment.h"
+#include "LevelPlay/Player/CharacterArt.h"
+#include "LevelPlay/Player/Player.h"
+#include "Platform/Log.h"
 
 namespace Tandrel {
 
@@ -27,6 +36,68 @@ void Game::ResetLead(float leadUsed, bool fullReset) {
 
 int Game::LevelDeaths() { return gameState->levelDeaths; }
 void Game::SetLevelDeaths(int deaths) { gameState->levelDeaths = deaths; }
+
+bool Game::ShouldShowHint() {
+    const Handle<LevelSegment>& level = CurrentLevelSegment;
+    return level &&
+           (level->HintUsed() || (level->showTutorialHint && LevelDeaths() >= level->numDeathsForHint));
+}
+
+bool Game::ShouldPromptHint() {
+    const Handle<LevelSegment>& level = CurrentLevelSegment;
+    return level && level->additionalHintPrompt && LevelDeaths() >= level->numDeathsForAdditionalHintPrompt;
+}
+
+void Game::StartLevel() {
+    if (!CurrentLevelSegment) Fail("CurrentLevelSegment is null/missing for Start Level");
+    if (!PlayerInstance) {
+        Log::Error(
+            "Unknown issue occurred that caused the player instance to be missing for the start of a level. "
+            "Instantiating now");
+        SpawnPlayer();
+    }
+
+    SetLevelStarted(true);
+    LevelSegment& level = *CurrentLevelSegment;
+    level.SetPhysicsEnabled(true);
+    level.StartTimers();
+
+    Player& player = *PlayerInstance;
+    player.Owner().SetParent({});
+    player.rb->SetSimulated(true);
+    player.rb->freezeRotation = true;
+    if (!level.noDeathCountdown) player.StartBlockedCheck();
+    if (level.staticLevel) return;
+    player.CurrentArt()->Anim()->Play("Walk");
+    Audio::Play("Player_Move_Start");
+}
+
+void Game::SpawnPlayer() {
+    LevelSegment& level = *CurrentLevelSegment;
+    const Vec3 position = level.Owner().Position() + level.playerSpawnPos;
+    if (PlayerInstance) {
+        PlayerInstance->Owner().SetParent(level.Owner());
+        PlayerInstance->Owner().SetPosition(position);
+    } else {
+        PlayerInstance = Pooling::Spawn(playerPrefab, level.Owner(), position, Quat());
+    }
+    PlayerInstance->Restart(level);
+}
+
+void Game::SetPausedForHint(bool pause) {
+    if (!CurrentLevelSegment) return;
+    LevelSegment& level = *CurrentLevelSegment;
+    gameState->paused = pause;
+    if (!pause) gameState->lastUnpauseFrame = Time::Frame();
+    if (level.PhysicsEnabled() == pause) level.SetPhysicsEnabled(!pause);
+    level.SetAllPfxPaused(pause);
+    DrawingManager::Inst->SetAllLinesPhysicsEnabled(!pause);
+
+    if (!PlayerInstance) return;
+    PlayerInstance->rb->SetSimulated(!pause);
+    if (pause) PlayerInstance->rb->SetVelocity({});
+    PlayerInstance->CurrentArt()->Anim()->Play(pause || level.staticLevel ? "Idle" : "Walk");
+}
 
 void Game::ResetAudio() { Audio::Stop("Obstacle_Bee_Moving_Lp"); }
 

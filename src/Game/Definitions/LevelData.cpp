@@ -21,6 +21,15 @@ void Read(const Node& node, LevelData& level, const ReadContext& context) {
     if (!AnyTemplate::Exists(level.path)) node.Fail("there is no level '{}'", level.path);
 }
 
+Tandrel::Environment LevelData::Environment() const {
+    if (!environment) environment = Template<LevelSegment>::Load(path)->environment;
+    return *environment;
+}
+
+Template<CharacterArt> LevelData::CharacterArt() const {
+    return Tandrel::Game::Inst->CharacterArtFor(Environment());
+}
+
 AssetRef<Sprite> LevelData::ScreenshotSprite() const {
     const std::string picture = "Art/" + path;
     if (screenshotSprite || !(Content::Locate(picture, ".png") || Content::Locate(picture, ".svg")))

@@ -1,0 +1,55 @@
+#include "Engine/Core/Input.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/UI/Popups/PopupMessageBase.h"
+#include "Game/DailyChallenges.h"
+#include "Game/Definitions/SketchbookDefinition.h"
+#include "Game/Game.h"
+
+namespace Tandrel {
+namespace {
+
+void LeaveLevelFor(PanelID screen) {
+    Game::Inst->RemoveCurrentLevel();
+    PanelManager& panels = *PanelManager::Instance;
+    panels.EnableScreen(PanelID::Nav);
+    panels.EnableScreen(PanelID::Currency);
+    panels.SwitchToScreen(PanelID::HUD, screen);
+}
+
+}  // namespace
+
+bool Game::NextLevelProgression() {
+    int level = currentLevelIndex, sketchbook = currentSketchbookIndex, season = CurrentSeasonIndex();
+    const bool levelFollows = IncrementLevelTrackers(level, sketchbook, season);
+    currentLevelIndex = level;
+    SetCurrentSeasonIndex(season);
+    SetCurrentSketchbookIndex(sketchbook);
+
+    const bool open = CurrentSketchbook()->Unlocked;
+    if (levelFollows && open) return true;
+    LeaveLevelFor(PanelID::GameSelect);
+    return false;
+}
+
+bool Game::NextChallengeProgression() {
+    if (currentLevelIndex + 1 < std::ssize(DailyChallenges::Inst->levelData)) {
+        ++currentLevelIndex;
+        return true;
+    }
+    LeaveLevelFor(PanelID::DailyChallenges);
+    LeaveDailyChallenge();
+    return false;
+}
+
+void Game::OnFrame() {
+    if (!Input::BackPressed() || !PanelManager::Instance) return;
+    const PanelManager& panels = *PanelManager::Instance;
+    if (panels.popupController->IsShowing()) {
+        panels.popupController->PopupCancelled();
+    } else if ((panels.IsScreenShown(PanelID::GameSelect) && !panels.IsScreenShown(PanelID::Settings)) ||
+               panels.IsScreenShown(PanelID::MainMenu)) {
+        panels.popupController->PopupOrQueue(PopupIDs::Quit);
+    }
+}
+
+}  // namespace Tandrel
