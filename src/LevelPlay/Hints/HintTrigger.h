@@ -8,6 +8,7 @@
 class TutorialTrigger : public ResettableObject {
 public:
     void Init(LevelSegment& segment) override;
+    float Delay() const { return delay; }
 
 protected:
     template <class T>

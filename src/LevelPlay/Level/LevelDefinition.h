@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Template.h"
 #include "Game/Definitions/Environment.h"
 
@@ -22,5 +22,5 @@ struct LevelDefinition {
     Template<::CharacterArt> characterArt;
     std::vector<Template<LevelSegment>> levels;
     Template<LevelSegment> level;
-    std::shared_ptr<const Sprite> screenshotSprite;
+    AssetRef<Sprite> screenshotSprite;
 };

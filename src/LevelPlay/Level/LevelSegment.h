@@ -112,7 +112,7 @@ public:
     Template<PooledObject> overrideWinAnimation;
 
     // Collected when the level is loaded.
-    Handle<Object> scratchiePickup;  // the first object tagged "LuckyTicket"
+    Handle<Object> scratchiePickup;  // the object of the lucky ticket, if any
     std::vector<Handle<Undrawable>> undrawables;
     std::vector<Handle<ResettableObject>> resettableObjects;
     std::vector<Handle<SpriteRenderer>> referenceOverrideRenderers;  // the surfaces that clip splats

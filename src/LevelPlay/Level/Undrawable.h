@@ -4,7 +4,8 @@
 
 class SpriteRenderer;
 
-/// The look of a zone that the pen cannot enter. Its collider, on the layer "NoDraw", is what stops the pen.
+/// The look of a zone that the pen cannot enter. Its collider, on the layer "Undrawable", is what stops the
+/// pen.
 class Undrawable : public Component {
 public:
     static void Describe(Schema<Undrawable>& schema);

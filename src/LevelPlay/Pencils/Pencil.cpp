@@ -1,7 +1,7 @@
 #include "LevelPlay/Pencils/Pencil.h"
 
 #include "Engine/Assets/Schema.h"
-#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Foundation/Localisation/LocIDs.h"
 
 REGISTER_COMPONENT(Pencil);
@@ -18,5 +18,11 @@ void Pencil::Describe(Schema<Pencil>& schema) {
         .Field("menuSprite", &Pencil::menuSprite)
         .Field("darkPreviewBg", &Pencil::darkPreviewBg)
         .Field("linePrefab", &Pencil::linePrefab)
-        .Field("gradient", &Pencil::gradient);
+        .Field("gradient", &Pencil::gradient)
+        .Field("animationAngleMin", &Pencil::animationAngleMin)
+        .Field("animationAngleMax", &Pencil::animationAngleMax)
+        .Field("animationLength", &Pencil::animationLength)
+        .Field("rotationCurve", &Pencil::rotationCurve)
+        .Field("fadeTime", &Pencil::fadeTime)
+        .Field("spriteRenderer", &Pencil::spriteRenderer);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "Engine/Assets/Template.h"
+#include "Engine/Assets/Asset.h"
 #include "Foundation/Utilities/PooledObject.h"
 
 class Animator;
@@ -20,9 +19,9 @@ public:
     /// The one renderer by which all the cut-out parts are sorted.
     Handle<Renderer> SkeleRenderer() const;
 
-    void OnSpawn(const Template<PooledObject>& source) override;
+    void OnSpawn(const AnyTemplate& source) override;
 
-    std::shared_ptr<const Sprite> sprite, eorSprite, eorScratchieSprite;
+    AssetRef<Sprite> sprite, eorSprite, eorScratchieSprite;
     Color eorBgColor, eorTitleColor, eorJackpotColor;
     Template<PooledObject> winAnim;
     std::string winAudioId;

@@ -1,0 +1,13 @@
+#include "LevelPlay/Level/LevelDefinition.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/Render/Sprite.h"
+
+void LevelDefinition::Describe(Schema<LevelDefinition>& schema) {
+    schema.Field("levelName", &LevelDefinition::levelName)
+        .Field("environment", &LevelDefinition::environment)
+        .Field("characterArt", &LevelDefinition::characterArt)
+        .Field("levels", &LevelDefinition::levels)
+        .Field("level", &LevelDefinition::level)
+        .Field("screenshotSprite", &LevelDefinition::screenshotSprite);
+}
