@@ -25,12 +25,13 @@ LoopbackServer::~LoopbackServer() {
 }
 
 bool LoopbackServer::RunUntil(const std::function<void()>& frame, const std::function<bool()>& done) {
-    for (int turn = 0; turn < 10'000 && !done(); ++turn) {
+    for (int turn = 0; turn < 10'000; ++turn) {
+        if (done()) return true;
         frame();
         Serve();
         usleep(200);
     }
-    return done();
+    return false;
 }
 
 void LoopbackServer::Serve() {

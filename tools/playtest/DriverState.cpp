@@ -2,7 +2,10 @@
 
 #include "Foundation/Localisation/LocManager.h"
 #include "Game/Game.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
+#include "LevelPlay/Drawing/DrawnLine.h"
 #include "LevelPlay/Player/Player.h"
+#include "Screens/EndOfRound/PNL_EOR.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {
@@ -15,6 +18,15 @@ using Tandrel::Game;
 double Rounded(float value) { return std::round(value * 1e4) / 1e4; }
 
 Json If(bool exists, Json value) { return exists ? value : Json(); }
+
+Json LinePointCounts() {
+    if (!DrawingManager::Inst) return nullptr;
+    Json counts = Json::array();
+    for (const Handle<DrawnLine>& line : DrawingManager::Inst->LineInstances()) {
+        if (line) counts.push_back(line->Verts().size());
+    }
+    return counts;
+}
 
 Json PlayerPosition() {
     if (!Game::PlayerInstance || !Game::PlayerInstance->Owner().IsActive()) return nullptr;
@@ -41,8 +53,10 @@ std::string Driver::State() const {
         {"paused", Game::Paused()},
         {"leadLeft", If(inLevel, Rounded(Game::LeadLeft()))},
         {"maxLead", If(inLevel, Rounded(Game::MaxLead()))},
+        {"lines", LinePointCounts()},
         {"player", PlayerPosition()},
         {"deaths", Game::LevelDeaths()},
+        {"roundStars", PNL_EOR::RoundEarnedStars()},
         {"totalStars", If(hasProfile, Game::TotalStars())},
         {"coins", hasProfile ? Json(Game::TotalCoins()) : Json()},
         {"errors", Errors()},

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Failure.h"
+#include "Engine/Render/Texture.h"
+#include "Game/Game.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace Playtest {
+namespace {
+
+TEST(Script, AStepThatCannotBeDoneGivesItsLineAndWhy) {
+    Driver game;
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "there is no step 'jump'"},
+        {"wait", "expected 'wait FRAMES'"},
+        {"wait -1", "'-1' is not a count"},
+        {"click 0.5 nan", "'nan' is not a coordinate"},
+        {"drag 0 0 1 1 0", "the last point has no Y"},
+        {"until Nowhere", "there is no screen 'Nowhere'"},
+        {"until Jackpot", "Jackpot was never shown"},
+        {"tap BtnNothing", "no button 'BtnNothing' can be pressed"},
+    };
+    for (auto [step, why] : cases) {
+        try {
+            Play(game, fmt::format("# comment\nwait 1  # another\n\n{}", step));
+            ADD_FAILURE() << step;
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(std::string(failure.what()).starts_with(fmt::format("line 4 ({}): {}", step, why))) << failure.what();
+        }
+    }
+}
+
+TEST(Script, TheGameStartsAgainOnTheSameFilesAndCanStillBeDrawn) {
+    Driver game({.size = {640, 480}});
+    Tandrel::Game::SetTotalCoins(123);
+    game.Capture();
+    std::string state;
+    Play(game, "restart\nstate", [&](const std::string& line) { state = line; });
+    EXPECT_TRUE(state.ends_with(R"("coins":123,"errors":0})")) << state;
+    EXPECT_EQ(game.Capture()->Height(), 480);
+}
+
+}  // namespace
+}  // namespace Playtest
