@@ -6,6 +6,7 @@
 #include "Engine/Core/Failure.h"
 #include "Game/Game.h"
 #include "LevelPlay/Level/LevelSegment.h"
+#include "Platform/Log.h"
 #include "playtest/Command.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Subprocess.h"
@@ -155,6 +156,9 @@ std::vector<LevelAddress> LevelsMatching(const Options& options, const std::stri
 }
 
 bool Levels(const Options& chosen, const Command::Values& values) {
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) fmt::print(stderr, "[error] {}\n", line);
+    });
     // Each level is played from a new profile, many of them at once.
     Options options = chosen;
     options.device.dataFolder.clear();
