@@ -45,6 +45,11 @@ int DailyChallenges::GetOverallLevelIndex(int daysAhead) const {
     return daysAhead + std::max(0, static_cast<int>(std::ceil(daysElapsed)));
 }
 
+int DailyChallenges::LastShownLevelIndex() const {
+    const int lastDay = GetOverallLevelIndex(daysToShow - 1);
+    return std::min(daysToShow > 0 ? lastDay % daysToShow : lastDay, static_cast<int>(levelData.size()) - 1);
+}
+
 TimeSpan DailyChallenges::GetExpiryTime(int levelIndex) const {
     return FirstExpiry.AsDateTime() + TimeSpan::FromDays(levelIndex) - TimeUtils::Now();
 }

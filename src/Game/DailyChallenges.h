@@ -25,6 +25,8 @@ public:
 
     /// The running number of the challenge `daysAhead` days from today, counted from `FirstExpiry`.
     int GetOverallLevelIndex(int daysAhead) const;
+    /// The place in the list of the last day shown, after which playing on leads back to the list.
+    int LastShownLevelIndex() const;
     /// From now until the challenge with that running number expires.
     TimeSpan GetExpiryTime(int levelIndex) const;
 

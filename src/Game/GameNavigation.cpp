@@ -32,7 +32,7 @@ bool Game::NextLevelProgression() {
 }
 
 bool Game::NextChallengeProgression() {
-    if (currentLevelIndex + 1 < std::ssize(DailyChallenges::Inst->levelData)) {
+    if (currentLevelIndex < DailyChallenges::Inst->LastShownLevelIndex()) {
         ++currentLevelIndex;
         return true;
     }

@@ -1,0 +1,229 @@
+#include "Foundation/Localisation/LocIDs.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/TimeUtils.h"
+#include "Game/CampaignFixture.h"
+#include "Game/DailyChallenges.h"
+#include "Game/Definitions/SeasonDefinition.h"
+#include "Game/SaveData/DataManager.h"
+#include "Platform/Host.h"
+#include "Platform/Preferences.h"
+#include "SideGames/DrawIn/DrawIn.h"
+
+using Platform::Prefs;
+using Tandrel::SaveDataState;
+
+namespace {
+
+using Position = std::array<int, 3>;  // season, sketchbook, level
+
+class Progression : public CampaignFixture {
+protected:
+    static Position Current() {
+        return {Game::CurrentSeasonIndex(), Game::Inst->CurrentSketchbookIndex(),
+                Game::Inst->CurrentLevelIndex()};
+    }
+    static bool SecondBookOpen() {
+        return Game::Inst->seasonDefinitions[0]->sketchbookDefinitions[1]->Unlocked;
+    }
+    void SetDate(const DateTime::Calendar& date) {
+        engine.clock.utcNow = DateTime::FromCalendar(date).ToUnixSeconds();
+    }
+};
+
+}  // namespace
+
+TEST_F(Progression, TheGameOpensOnTheFirstLowestRatedOpenLevel) {
+    const Position levels[] = {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}, {2, 0, 0}, {2, 0, 1}};
+    const std::tuple<std::array<int, 6>, Position, int> cases[] = {{{0, 0, 0, 0, 0, 0}, {0, 0, 0}, 0},
+                                                                   {{2, 1, 0, 0, 0, 0}, {0, 0, 1}, 1},
+                                                                   {{3, 1, 2, 0, 0, 0}, {0, 1, 1}, 3},
+                                                                   {{3, 3, 3, 3, 3, 2}, {2, 0, 1}, 7},
+                                                                   {{3, 3, 3, 3, 3, 3}, {0, 0, 0}, 0}};
+    for (const auto& [ratings, entry, overall] : cases) {
+        Start("");
+        int total = 0;
+        for (int i = 0; i < 6; ++i) {
+            Game::Inst->SetStarRating(levels[i][0], levels[i][1], levels[i][2], ratings[i]);
+            total += ratings[i];
+        }
+        Start();
+        EXPECT_EQ(Current(), entry) << total;
+        EXPECT_EQ(Game::Inst->OverallLevelIndex(), overall);
+        EXPECT_EQ(Game::TotalStars(), total);
+        EXPECT_EQ(Game::AllStarsCollected(), total == 18);
+    }
+}
+
+TEST_F(Progression, ASketchbookOpensByEarlierStarsOrByHand) {
+    Start();
+    Game::Inst->SetStarRating(0, 1, 0, 3);
+    Game::Inst->SetStarRating(0, 0, 0, 3);
+    Game::Inst->SetStarRating(0, 0, 0, 1);
+    EXPECT_FALSE(SecondBookOpen());
+    Game::Inst->SetStarRating(0, 0, 1, 1);
+    EXPECT_TRUE(SecondBookOpen());
+    EXPECT_EQ(Game::CurrentTotalStars(), 7);
+    EXPECT_EQ(Game::CurrentTotalPossibleStars(), 12);
+
+    Start("");
+    Game::Inst->ManuallyUnlockSketchbook(0, 1);
+    Start(SaveFile());
+    EXPECT_TRUE(SecondBookOpen());
+
+    EXPECT_EQ(Game::Inst->GetStarRating(3, 0, 0), -1);
+    EXPECT_EQ(Errors(),
+              "Unable to get the star rating for a season with the index 3. Index is out of range\n");
+}
+
+TEST_F(Progression, TheNextLevelPassesOverHiddenSeasons) {
+    Start();
+    const auto after = [](Position at) {
+        return std::pair(Game::Inst->IncrementLevelTrackers(at[2], at[1], at[0]), at);
+    };
+    const std::tuple<DateTime::Calendar, Position, bool, Position> cases[] = {
+        {{2029}, {0, 0, 0}, true, {0, 0, 1}}, {{2029}, {0, 0, 1}, true, {0, 1, 0}},
+        {{2029}, {0, 1, 1}, true, {2, 0, 0}}, {{2030}, {0, 1, 1}, true, {1, 0, 0}},
+        {{2031}, {0, 1, 1}, true, {2, 0, 0}}, {{2031}, {2, 0, 1}, false, {0, 0, 0}}};
+    for (const auto& [date, from, follows, to] : cases) {
+        SetDate(date);
+        EXPECT_EQ(after(from), std::pair(follows, to)) << date.year;
+    }
+    EXPECT_EQ(after({0, 2, 1}), std::pair(false, Position{0, 2, 1}));
+    EXPECT_EQ(Errors(), "Unable to increment level trackers, recieved sketchbook index 2 is out of bounds\n");
+}
+
+TEST_F(Progression, DailyChallengesMoveOnWithTheDate) {
+    Start();
+    const DailyChallenges& challenges = *DailyChallenges::Inst;
+    EXPECT_EQ(challenges.GetOverallLevelIndex(2), 2);
+    SetDate({2026, 12, 17, 12});
+    EXPECT_EQ(challenges.GetOverallLevelIndex(2), 4);
+    EXPECT_EQ(challenges.GetExpiryTime(2), TimeSpan::FromHours(12));
+
+    challenges.SetStarRating(1, 2);
+    challenges.SetStarRating(1, 1);
+    EXPECT_TRUE(SaveFileHolds(R"({"path":"Test/Two","data":{"rating":2,)"));
+    EXPECT_EQ(challenges.GetStarRating(3), -1);
+    EXPECT_EQ(Errors(),
+              "Unable to get stars rating for Daily Challenge level index 3. Index out of bounds\n");
+}
+
+TEST_F(Progression, ADrawingOpensOnceTheOneBeforeIsRated) {
+    Start();
+    for (auto [stars, kept] : {std::pair(5, 0), {3, 3}, {2, 3}}) {
+        DrawIn::Inst->SetStarRating(stars);
+        DrawIn::Inst->UpdateLockedStates();
+        EXPECT_EQ(DrawIn::Inst->CurrentStarRating(), kept);
+        EXPECT_EQ(DrawIn::Inst->drawingPaths[1].Unlocked, kept > 0);
+    }
+}
+
+TEST_F(Progression, TheFileHasItsMembersInOrderAndKeepsWhatItDoesNotKnow) {
+    const std::string season =
+        R"({"name":"old","unlocked":true,"sketchbooks":[{"unlocked":true,"unlockShown":false,)"
+        R"("levels":[{"rating":2,"luckyPenAwardedLevel":1,"hasLuckyDipped":true}]}]})";
+    const std::string json =
+        R"({"keyedData":[{"key":"Later","type":1,"data":"1.5"},{"key":"UnlockedInitialSketchbooks","type":3,"data":"True"}],)"
+        R"("hasExtractedPlayerPrefs":true,"acceptedLocalNotifications":true,"acceptedAnalytics":false,"totalDeaths":1,)"
+        R"("totalCoins":2,"hintsAvailable":3,"luckyTickets":4,"luckyPenProgress":0.03,"itemDrawProgress":0.5,)"
+        R"("earnedRewardProgress":0.25,"seasonData":[)" +
+        season +
+        R"(],"challengeData":[{"path":"c","data":{"rating":3,"luckyPenAwardedLevel":0,"hasLuckyDipped":false}}],)"
+        R"("drawInData":[{"path":"d","rating":4}],"currentPen":299,"currentFreePen":7,)"
+        R"("penData":[{"pen":299,"unlocked":true,"purchased":false,"adsWatched":5}]})";
+    Platform::Files::Replace(SavePath(), json);
+    ASSERT_TRUE(Quorvant::SaveData::DataManager::Instance().GetProfile<Tandrel::SaveProfile>()->Save());
+    EXPECT_EQ(SaveFile(), json);
+}
+
+TEST_F(Progression, OddRecordsInTheFileAreMadeSafe) {
+    Start(R"({"hasExtractedPlayerPrefs":true, "luckyPenProgress":1e30,
+        "seasonData":[{"name":"a","unlocked":true},
+                      {"name":"a","sketchbooks":[{"levels":[{"rating":99},{"rating":-4,"luckyPenAwardedLevel":-9}]}]}],
+        "challengeData":[{"path":"Test/One","data":{"rating":4}}], "drawInData":[{"path":"Test/One","rating":5}]})");
+    EXPECT_FALSE(Game::Inst->GetSeasonManuallyUnlocked(0));
+    EXPECT_EQ(Game::TotalStars(), 3);
+    EXPECT_EQ(Game::Data().GetLevelData("a", 0, 1).luckyPenAwardedLevel, 0);
+    EXPECT_EQ(DailyChallenges::Inst->GetStarRating(0), 3);
+    EXPECT_EQ(DrawIn::Inst->GetStarRating(0), 4);
+    EXPECT_LE(Game::LuckyPenProgress(), 1);
+    EXPECT_TRUE(Game::Inst->GetSketchbookUnlockShown(0, 0));
+    EXPECT_FALSE(Game::Inst->GetSketchbookUnlockShown(0, 1));
+}
+
+TEST_F(Progression, AnUnreadableSaveStaysUntouchedUntilThePlayerResets) {
+    const std::string damaged = R"({"totalCoins":"many"})";
+    for (int run = 0; run < 2; ++run) {
+        Start(run == 0 ? std::optional(damaged) : std::nullopt);
+        engine.Run(30);
+        EXPECT_EQ(Errors(),
+                  "DataManager is unable to load a profile of type 'Tandrel.SaveProfile'. ERROR: "
+                  "'totalCoins' is not a "
+                  "32-bit integer\nUnable to load Save Data for application use\n");
+        EXPECT_EQ(Game::DataState(), SaveDataState::Error);
+        EXPECT_THROW(Game::AddCoins(1), Failure);
+        EXPECT_EQ(SaveFile(), damaged);
+    }
+
+    PanelManager::Instance->AddScreenToNavHistory(PanelID::Settings);
+    EXPECT_THROW(Game::ResetSaveData(), Failure);
+    EXPECT_EQ(SaveFile(), damaged);
+    PanelManager::Instance->AddScreenToNavHistory(PanelID::MainMenu);
+    Game::ResetSaveData();
+    EXPECT_EQ(Game::DataState(), SaveDataState::Loaded);
+    EXPECT_TRUE(Game::CurrentPencilPrefab());
+    EXPECT_TRUE(SaveFileHolds(R"("totalCoins":0)"));
+}
+
+TEST_F(Progression, OlderPreferencesAreMergedOnce) {
+    beforeLoad = [] {
+        const std::pair<const char*, int> older[] = {{"TotalCoins", 70},
+                                                     {"HintsAvailable", 1},
+                                                     {"StarRating_0_0_0", 2},
+                                                     {"StarRating_2_0_1", 2},
+                                                     {"SketchbookUnlocked_0_1", 1},
+                                                     {"DailyChallenge_StarRating_2", 1},
+                                                     {"DrawIn_StarRating_1", 4},
+                                                     {"CurrentPencilId", 299},
+                                                     {"Unlockedpencil_pink", 1},
+                                                     {"PrizeLevel", 6},
+                                                     {"RateMeShown", 2}};
+        for (auto [key, value] : older) Prefs().SetInt(key, value);
+    };
+    Start(
+        R"({"hintsAvailable":5,"seasonData":[{"name":"gone"},{"name":"a","sketchbooks":[{"levels":[{"rating":3}]}]}]})");
+
+    Tandrel::SaveProfile& profile = Game::Data();
+    EXPECT_EQ(Game::TotalCoins(), 70);
+    EXPECT_EQ(Game::HintsAvailable(), 5);
+    EXPECT_EQ(profile.GetLevelData("a", 0, 0).luckyPenAwardedLevel, 3);
+    EXPECT_TRUE(profile.GetLevelData("c", 0, 1).hasLuckyDipped);
+    EXPECT_EQ(Game::TotalStars(), 5);
+    EXPECT_TRUE(SecondBookOpen());
+    EXPECT_EQ(DailyChallenges::Inst->GetStarRating(2), 1);
+    EXPECT_EQ(DrawIn::Inst->GetStarRating(1), 4);
+    EXPECT_EQ(Game::CurrentPencilId(), LocIDs::pencil_pink);
+    EXPECT_TRUE(profile.GetPenData(LocIDs::pencil_pink).purchased);
+    EXPECT_EQ(DrawIn::PrizeLevel(), 6);
+    EXPECT_TRUE(profile.ReadKeyedBool("RateMeShown"));
+    EXPECT_EQ(Game::EorProgress(), 1);
+    EXPECT_FALSE(SaveFileHolds("gone"));
+
+    Game::SetTotalCoins(10);
+    beforeLoad = [] { Prefs().SetInt("StarRating_1_0", 2); };
+    Start();
+    EXPECT_EQ(Game::TotalCoins(), 10);
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 1, 0), 2);
+    EXPECT_FALSE(Prefs().HasKey("StarRating_1_0"));
+}
+
+TEST_F(Progression, TheMigrationWaitsForTheContentThatItNeeds) {
+    Prefs().SetInt("TotalCoins", 70);
+    engine.Load("{use: Definitions/Game, set: {DrawIn: {DrawIn: false}}}");
+    EXPECT_EQ(
+        Errors(),
+        "Unable to find a DrawIn component within the environment to extract old Player Pref information\n");
+    EXPECT_EQ(Game::TotalCoins(), 0);
+    Start();
+    EXPECT_EQ(Game::TotalCoins(), 70);
+}
