@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 
-#include "Engine/Assets/Template.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Runtime/Engine.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Platform/Host.h"
 #include "Platform/Log.h"
 #include "Platform/Opener.h"
@@ -23,7 +23,7 @@ void Play(const Platform::Device& device, const Platform::Window::Options& windo
                    .drawsFrames = true,
                    .audible = true});
     Platform::Host::Current().opener = std::make_unique<Platform::DesktopOpener>();
-    AnyTemplate::Load("Scenes/Main").Instantiate();
+    Scenes::Load("Scenes/Main");
 
     engine.Queue({Platform::InputEvent::Kind::FocusGained});
     while (!Application::QuitRequested()) {
@@ -31,6 +31,8 @@ void Play(const Platform::Device& device, const Platform::Window::Options& windo
         for (const Platform::InputEvent& event : window.PollEvents()) engine.Queue(event);
         engine.RunFrame();
         window.Present();
+        if (const auto size = Application::TakeFullscreenRequest())
+            window.SetFullscreen({size->first, size->second});
     }
 }
 

@@ -8,6 +8,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Platform/Keys.h"
+#include "Platform/Log.h"
+
 namespace Platform {
 namespace {
 
@@ -68,9 +71,11 @@ std::optional<InputEvent> Key(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     const bool down = event.type == SDL_KEYDOWN;
     if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) return InputEvent{Kind::Back};
+    const Kind kind = down ? Kind::KeyDown : Kind::KeyUp;
+    if (key == SDLK_LSHIFT) return InputEvent{.kind = kind, .letter = Keys::leftShift};
+    if (key == SDLK_RSHIFT) return InputEvent{.kind = kind, .letter = Keys::rightShift};
     if (key < SDLK_a || key > SDLK_z) return std::nullopt;
-    return InputEvent{.kind = down ? Kind::KeyDown : Kind::KeyUp,
-                      .letter = static_cast<char>('A' + key - SDLK_a)};
+    return InputEvent{.kind = kind, .letter = static_cast<char>('A' + key - SDLK_a)};
 }
 
 }  // namespace
@@ -193,6 +198,14 @@ std::vector<InputEvent> Window::PollEvents() {
         if (const auto translated = native->Translate(event)) events.push_back(*translated);
     }
     return events;
+}
+
+void Window::SetFullscreen(glm::ivec2 size) {
+    const SDL_DisplayMode mode{.w = size.x, .h = size.y, .refresh_rate = 60};
+    SDL_Window* window = native->window.get();
+    if (SDL_SetWindowDisplayMode(window, &mode) != 0 ||
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+        Log::Error("Unable to fill the display at {}x{}: {}", size.x, size.y, SDL_GetError());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }

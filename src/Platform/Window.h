@@ -28,6 +28,8 @@ public:
     glm::ivec2 Size() const;
     /// Of the display that it is on; 0 when that is unknown.
     float Dpi() const;
+    /// Fills the display at the 60 Hz mode nearest to that size; a failure is logged.
+    void SetFullscreen(glm::ivec2 size);
     /// What has happened since the previous call, oldest first. SIGTERM and SIGINT arrive as `Quit`.
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn.

@@ -1,6 +1,5 @@
 #include "playtest/Driver.h"
 
-#include "Engine/Assets/Template.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Failure.h"
 #include "Engine/Core/Input.h"
@@ -8,6 +7,7 @@
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Runtime/Engine.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Platform/Host.h"
 #include "Platform/Log.h"
 #include "Platform/Opener.h"
@@ -28,9 +28,7 @@ Driver::Driver(Options chosen) : options(std::move(chosen)), earlierErrors(Log::
 
 Driver::~Driver() = default;
 
-void Driver::Quit() {
-    engine.reset();
-}
+void Driver::Quit() { engine.reset(); }
 
 void Driver::Restart() {
     Quit();
@@ -40,7 +38,7 @@ void Driver::Restart() {
                                                   .seed = options.seed,
                                                   .screenSize = options.size});
     if (options.beforeLoad) options.beforeLoad();
-    AnyTemplate::Load("Scenes/Main").Instantiate();
+    Scenes::Load("Scenes/Main");
     SetFocus(true);
 }
 
@@ -99,7 +97,9 @@ void Driver::Send(const Platform::InputEvent& event) {
 
 std::shared_ptr<Texture> Driver::Capture() {
     RequireRunning();
-    if (!context) context = std::make_unique<Platform::Window>(Platform::Window::Options{.size = options.size, .offscreen = true});
+    if (!context)
+        context = std::make_unique<Platform::Window>(
+            Platform::Window::Options{.size = options.size, .offscreen = true});
     return Painter::Capture();
 }
 

@@ -26,6 +26,13 @@ void CollectView(const Camera& camera, Vec2i size, const std::vector<Renderer*>&
         if (camera.Sees(renderer->Owner().Layer())) renderer->Render(list);
 }
 
+const DrawList& CollectViews(Vec2i size) {
+    state->list.Begin(size.x, size.y);
+    const std::vector<Renderer*> renderers = PaintingOrder(Scene::Root());
+    for (const Handle<Camera>& camera : Camera::All()) CollectView(*camera, size, renderers);
+    return state->list;
+}
+
 RenderDevice& Device() {
     if (!state->device) state->device = CreateGlDevice();
     return *state->device;
@@ -33,17 +40,13 @@ RenderDevice& Device() {
 
 }  // namespace
 
-const DrawList& Painter::Collect() {
-    const Vec2i size = Screen::Size();
-    state->list.Begin(size.x, size.y);
-    const std::vector<Renderer*> renderers = PaintingOrder(Scene::Root());
-    for (const Handle<Camera>& camera : Camera::All()) CollectView(*camera, size, renderers);
-    return state->list;
-}
+const DrawList& Painter::Collect() { return CollectViews(Screen::Size()); }
 
 void Painter::DrawFrame() { Device().Draw(Collect().Data()); }
 
-std::shared_ptr<Texture> Painter::Capture() { return Device().Capture(Collect().Data()); }
+std::shared_ptr<Texture> Painter::Capture(int scale) {
+    return Device().Capture(CollectViews(Screen::Size() * scale).Data());
+}
 
 std::shared_ptr<Texture> Painter::Capture(const Camera& camera, Vec2i size) {
     RenderDevice& device = Device();

@@ -16,8 +16,8 @@ namespace Painter {
 const DrawList& Collect();
 /// Draws what every camera sees on the window's surface.
 void DrawFrame();
-/// A picture of the window's contents.
-std::shared_ptr<Texture> Capture();
+/// A picture of the window's contents, at `scale` times its size.
+std::shared_ptr<Texture> Capture(int scale = 1);
 /// What one camera sees, drawn on a render target of that size.
 std::shared_ptr<Texture> Capture(const Camera& camera, Vec2i size);
 

@@ -10,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Painter.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Ui.h"
@@ -87,4 +88,5 @@ void Engine::RunFrame() {
     RoutineRunner::Resume(Moment::EndOfFrame);
     mixer->Update(Time::RealDelta());
     Scene::DestroyDoomed();
+    Scenes::ReloadIfAsked();
 }

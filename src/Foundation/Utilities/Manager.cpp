@@ -1,5 +1,6 @@
 #include "Foundation/Utilities/Manager.h"
 
+#include "Engine/Runtime/Scenes.h"
 #include "Engine/Scene/TypeName.h"
 #include "Platform/Log.h"
 
@@ -13,6 +14,10 @@ std::string SimpleName(const std::type_info& type) {
 }
 
 }  // namespace
+
+void Manager::KeepIfTopObject() {
+    if (!Owner().Parent()) Scenes::KeepAcrossLoads(Owner());
+}
 
 void Manager::ReportMissing(const std::type_info& type) {
     Log::Error(

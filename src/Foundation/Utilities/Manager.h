@@ -11,6 +11,7 @@ public:
     virtual void Save() = 0;
 
 protected:
+    void KeepIfTopObject();
     static void ReportMissing(const std::type_info& type);
     static void ReportTooEarly(const std::type_info& type);
 };
@@ -33,6 +34,10 @@ public:
         return instance;
     }
     static bool HasInstance() { return static_cast<bool>(instance); }
+    /// Keeps the registered manager alive across scene loads, provided that its object has no parent.
+    void DontDestroy() {
+        if (instance.Get() == this) KeepIfTopObject();
+    }
 
 protected:
     void OnWake() override {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+class Object;
+
+/// The template that fills the scene.
+namespace Scenes {
+
+/// Makes an instance of it, and remembers it as the active scene.
+void Load(const std::string& path);
+/// At the end of this frame, destroys every top object that is not kept and loads the active scene again.
+void Reload();
+/// Lets a top object live through a reload.
+void KeepAcrossLoads(Object& top);
+
+/// For the engine's frame.
+void ReloadIfAsked();
+
+}  // namespace Scenes
