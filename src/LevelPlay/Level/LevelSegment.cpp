@@ -17,6 +17,7 @@
 #include "LevelPlay/Player/CharacterArt.h"
 #include "LevelPlay/Player/Player.h"
 #include "Platform/Log.h"
+#include "SideGames/Scratchie/ScratchiePickup.h"
 
 using Tandrel::Game;
 
@@ -54,6 +55,8 @@ void LevelSegment::OnLoaded() {
     const Object& root = Owner();
     undrawables = root.GetAllBelow<Undrawable>();
     resettableObjects = root.GetAllBelow<ResettableObject>(Include::All);
+    if (const auto tickets = root.GetAllBelow<ScratchiePickup>(); !tickets.empty())
+        scratchiePickup = &tickets[0]->Owner();
     for (const auto& body : root.GetAllBelow<Body>())
         rigidbodies.push_back({body, body->Owner().LocalPosition(), body->Owner().LocalAngle()});
     for (const auto& emitter : root.GetAllBelow<ParticleEmitter>(Include::All)) pfxs.push_back({emitter});
