@@ -12,6 +12,7 @@ void Panel::Describe(Schema<Panel>& schema) {
     schema.Field("id", &Panel::id)
         .Field("sendAnalyticsOnVisit", &Panel::sendAnalyticsOnVisit)
         .Field("addToNavigationHistory", &Panel::addToNavigationHistory)
+        .Field("leavesNavBarAlone", &Panel::leavesNavBarAlone)
         .Field("enableObjectsOnEnable", &Panel::enableObjectsOnEnable)
         .Field("otherPanelsToShow", &Panel::otherPanelsToShow)
         .Field("otherPanelsToNotShow", &Panel::otherPanelsToNotShow)
@@ -85,7 +86,7 @@ void Panel::OnStartupComplete() {
 void Panel::OnEnable() {
     for (const Handle<Object>& object : enableObjectsOnEnable) object->SetActive(true);
     const Handle<PanelManager> manager = PanelManager::Instance;
-    if (id == PanelID::Popups || id == PanelID::Nav || !manager) return;
+    if (id == PanelID::Popups || id == PanelID::Nav || leavesNavBarAlone || !manager) return;
     if (navMenuPanel) {
         if (!manager->IsScreenShown(PanelID::Nav)) manager->EnableScreen(PanelID::Nav);
         manager->OnNavMenuShown.Raise(*navMenuPanel);

@@ -45,6 +45,7 @@ private:
 
     bool sendAnalyticsOnVisit = false;
     bool addToNavigationHistory = true;
+    bool leavesNavBarAlone = false;  // for a bar that is shown beside it
     std::vector<Handle<Object>> enableObjectsOnEnable;
     std::vector<PanelID> otherPanelsToShow, otherPanelsToNotShow;
     Event onTransitionOn;
