@@ -14,6 +14,7 @@
 #include "LevelPlay/Level/LevelSegment.h"
 #include "LevelPlay/Player/DeathCutscene.h"
 #include "LevelPlay/Player/Player.h"
+#include "Screens/Hub/PNL_GameSelect.h"
 #include "Services/RemoteSync.h"
 #include "Services/Reporting/AnalyticsManager.h"
 
@@ -58,6 +59,7 @@ void Game::StartRound(int levelIndex, bool isDailyChallenge) {
     if (isDailyChallenge && !IsInDailyChallenge()) gameState->prevNormalLevel = currentLevelIndex;
     currentLevelIndex = levelIndex;
     SetIsInDailyChallenge(isDailyChallenge);
+    if (!isDailyChallenge) PNL_GameSelect::SetQuickPlay();
 
     RemoveCurrentLevel();
     SegmentTransition(/*progress=*/true, /*skipTransition=*/false, /*eor=*/false);

@@ -4,6 +4,8 @@
 #include "Game/DailyChallenges.h"
 #include "Game/Definitions/SketchbookDefinition.h"
 #include "Game/Game.h"
+#include "Screens/Hub/PNL_GameSelect.h"
+#include "Screens/Hub/PNL_Nav.h"
 
 namespace Tandrel {
 namespace {
@@ -26,6 +28,7 @@ bool Game::NextLevelProgression() {
     SetCurrentSketchbookIndex(sketchbook);
 
     const bool open = CurrentSketchbook()->Unlocked;
+    if (open) PNL_GameSelect::SetQuickPlay();
     if (levelFollows && open) return true;
     LeaveLevelFor(PanelID::GameSelect);
     return false;
@@ -48,7 +51,9 @@ void Game::OnFrame() {
         panels.popupController->PopupCancelled();
     } else if ((panels.IsScreenShown(PanelID::GameSelect) && !panels.IsScreenShown(PanelID::Settings)) ||
                panels.IsScreenShown(PanelID::MainMenu)) {
-        panels.popupController->PopupOrQueue(PopupIDs::Quit);
+        if (!PNL_GameSelect::Inst->ClosePreview()) panels.popupController->PopupOrQueue(PopupIDs::Quit);
+    } else if (panels.IsScreenShown(PanelID::Nav) && PNL_Nav::Inst->BackButtonActive()) {
+        PNL_Nav::Inst->BtnBack();
     }
 }
 

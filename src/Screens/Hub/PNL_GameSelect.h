@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "Foundation/UI/Panels/BasicPanel.h"
+#include "Foundation/UI/Panels/PanelID.h"
 
 class Animator;
 class LevelPreviewPopup;
+namespace Quorvant {
+class UILocLabelText;
+}
 
 /// The hub: it leads to everything else, and remembers the level with which the player will go on.
 class PNL_GameSelect : public BasicPanel {
@@ -18,25 +22,36 @@ public:
     /// Moves the play button on by one level.
     static void IncrementQuickPlay();
 
+    /// Whether the player has been to that screen, whose button wears a badge until then.
+    static bool UpdateSeen(PanelID screen);
+    /// Reaches the file with the next save. Does nothing for a screen without a badge.
+    static void SetUpdateSeen(PanelID screen, bool seen);
+
     void BtnOpenCurrentLevel();
     /// Opens the preview of that level of the current sketchbook.
     void LevelButtonSelected(int levelIndex);
+    /// False when no preview was open.
+    bool ClosePreview();
     /// Shows or hides the decorations.
     void ToggleAnims(bool on);
 
 private:
     void OnWake() override;
+    void OnStart() override { StillDecorations(); }
+    void OnEnable() override;
     void OnFrame() override;
 
     void ScheduleNextAnim();
     void StillDecorations();
+    void ShowQuickPlay();
 
     std::vector<Handle<Animator>> anims;
     Handle<Animator> miniGameAnim;                   // the one decoration that moves from the start
     float minAnimInterval = 1, maxAnimInterval = 3;  // seconds
     Handle<LevelPreviewPopup> levelPreview;
+    Handle<Quorvant::UILocLabelText> quickPlayLabel;
 
     std::vector<Handle<Animator>> shuffledAnims;
     size_t animIndex = 0;
-    float nextAnimTime = 0;
+    double nextAnimTime = 0;
 };

@@ -1,0 +1,88 @@
+#include "Game/SagaMap/SagaMapController.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/UI/Ui.h"
+#include "Engine/UI/UiRect.h"
+#include "Game/Definitions/SketchbookDefinition.h"
+#include "Game/Game.h"
+#include "Game/SagaMap/LevelPreviewPopup.h"
+#include "Game/SagaMap/SagaMapLevelNode.h"
+
+using Tandrel::Game;
+
+REGISTER_COMPONENT(SagaMapAreaController);
+REGISTER_COMPONENT(SagaMapController);
+
+namespace {
+
+int CurrentLevelCount() {
+    const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
+    return sketchbook ? sketchbook->LevelCount() : 0;
+}
+
+}  // namespace
+
+void SagaMapAreaController::Describe(Schema<SagaMapAreaController>& schema) {
+    schema.Field("LevelNodes", &SagaMapAreaController::LevelNodes);
+}
+
+void SagaMapAreaController::OnLoaded() {
+    if (std::ssize(LevelNodes) != nodesPerArea)
+        Fail("A map area needs {} level nodes, not {}", nodesPerArea, LevelNodes.size());
+}
+
+void SagaMapController::Describe(Schema<SagaMapController>& schema) {
+    schema.Field("AreaPrefabsList", &SagaMapController::AreaPrefabsList)
+        .Field("EndCurtainPrefab", &SagaMapController::EndCurtainPrefab)
+        .Field("ContentPanel", &SagaMapController::ContentPanel)
+        .Field("MapViewport", &SagaMapController::MapViewport)
+        .Field("levelPreviewPopup", &SagaMapController::levelPreviewPopup);
+}
+
+void SagaMapController::OnEnable() {
+    Game::Inst->UpdateLastUnlockedLevelIndex();
+    FitAreas();
+    InitNodes();
+    Ui::UpdateLayout();
+    UpdateContentPosition();
+    finishedSetup = true;
+}
+
+void SagaMapController::FitAreas() {
+    if (AreaPrefabsList.empty()) Fail("The saga map has no area templates");
+    const size_t needed = CurrentLevelCount() / SagaMapAreaController::nodesPerArea + 1;
+    Object& content = ContentPanel->Owner();
+    while (areas.size() < needed) {
+        const auto area = AreaPrefabsList[areas.size() % AreaPrefabsList.size()].Instantiate(content);
+        areas.push_back(area->Owner());
+        levelNodes.insert(levelNodes.end(), area->GetLevelNodes().begin(), area->GetLevelNodes().end());
+    }
+    for (size_t i = 0; i < areas.size(); ++i) areas[i]->SetActive(i < needed);
+    if (!endCurtain) endCurtain = EndCurtainPrefab.Instantiate(content);
+    endCurtain->SetSiblingIndex(content.ChildCount() - 1);
+}
+
+void SagaMapController::InitNodes() {
+    for (int k = 0; k < std::ssize(levelNodes); ++k) levelNodes[k]->InitializeNode(k, *this);
+}
+
+void SagaMapController::UpdateLevelNodes() {
+    for (const Handle<SagaMapLevelNode>& node : levelNodes) node->UpdateData();
+}
+
+Handle<SagaMapLevelNode> SagaMapController::LastUnlockedNode() const {
+    const int shownNodes = std::min(CurrentLevelCount(), static_cast<int>(levelNodes.size()));
+    const int index = std::min(Game::Inst->LastUnlockedLevelIndex(), shownNodes - 1);
+    return index < 0 ? Handle<SagaMapLevelNode>() : levelNodes[index];
+}
+
+void SagaMapController::UpdateContentPosition() {
+    const Handle<SagaMapLevelNode> node = LastUnlockedNode();
+    if (!node) return;
+    Object& content = ContentPanel->Owner();
+    const float nodeX = content.ToLocal(node->Owner().Position()).x;
+    const Rect view = MapViewport->Area();
+    content.SetLocalPosition(Vec2((view.min.x + view.max.x) / 2 - nodeX, content.LocalPosition().y));
+}
+
+void SagaMapController::ShowPreview(int levelIndex) { levelPreviewPopup->ShowPopup(levelIndex); }
