@@ -115,6 +115,8 @@ private:
     void RemoveWinAnim();
     /// What every way out has in common. Nothing more is paid or shown afterwards.
     void EndRound();
+    /// Ends the round for the menus, where a daily challenge is over and quick play has moved on.
+    void LeaveRound();
     void CloseOutEOR();
 
     Handle<EORPhase> PhaseObject(EorPhase phase) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/UI/Panels/BasicPanel.h"
+#include "Foundation/UI/Panels/PanelID.h"
 
 /// The bar with the player's coins and stars, and the place to which other screens' coins fly.
 class PNL_Currency : public BasicPanel {
@@ -8,6 +9,8 @@ public:
     static void Describe(Schema<PNL_Currency>& schema);
     static inline Handle<PNL_Currency> Inst;
 
+    /// Switches from a screen that hides the bars to the hub, with both bars and the star counter.
+    static void ReturnToHub(PanelID from);
     /// For testing: grants a thousand coins.
     void BtnAddCurrency();
 

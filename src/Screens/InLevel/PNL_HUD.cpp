@@ -1,0 +1,288 @@
+#include "Screens/InLevel/PNL_HUD.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Schema.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/UiRect.h"
+#include "Foundation/Localisation/UILocLabelText.h"
+#include "Foundation/UI/Overlays/Fader.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/Routines.h"
+#include "Foundation/Utilities/Sight.h"
+#include "Game/Game.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
+#include "LevelPlay/Hints/HintTrigger.h"
+#include "LevelPlay/Level/LevelAudio.h"
+#include "LevelPlay/Level/LevelSegment.h"
+#include "LevelPlay/Pencils/Pencil.h"
+#include "LevelPlay/Player/Player.h"
+#include "Screens/InLevel/PNL_Currency.h"
+#include "Services/RemoteSync.h"
+
+using Tandrel::Game;
+
+REGISTER_COMPONENT(PNL_HUD);
+
+namespace {
+
+/// Swings between 0 and 1 in real time, so that it moves while the game is frozen.
+float Swing(float radiansPerSecond) {
+    return static_cast<float>(std::sin(Time::RealNow() * radiansPerSecond) + 1) / 2;
+}
+
+Object& TutorialEraser() { return DrawingManager::Inst->ftueEraserInstance->Owner(); }
+
+template <class T>
+void RequireForHint(const Handle<T>& part, std::string_view name) {
+    if (!part) Fail("{} is null/missing at button hint", name);
+}
+
+}  // namespace
+
+void PNL_HUD::Describe(Schema<PNL_HUD>& schema) {
+    schema.Inherit<BasicPanel>()
+        .Field("countdownText", &PNL_HUD::countdownText)
+        .Field("levelText", &PNL_HUD::levelText)
+        .Field("leadSlider", &PNL_HUD::leadSlider)
+        .Field("leadSliderRt", &PNL_HUD::leadSliderRt)
+        .Field("starMarkerAnim2", &PNL_HUD::starMarkerAnim2)
+        .Field("starMarkerRt2", &PNL_HUD::starMarkerRt2)
+        .Field("starMarkerAnim3", &PNL_HUD::starMarkerAnim3)
+        .Field("starMarkerRt3", &PNL_HUD::starMarkerRt3)
+        .Field("drawingBtnAnim", &PNL_HUD::drawingBtnAnim)
+        .Field("erasingBtnAnim", &PNL_HUD::erasingBtnAnim)
+        .Field("hintButtonAnim", &PNL_HUD::hintButtonAnim)
+        .Field("hintPfx", &PNL_HUD::hintPfx)
+        .Field("hintQuantitiesDisplay", &PNL_HUD::hintQuantitiesDisplay)
+        .Field("freeHintsDisplay", &PNL_HUD::freeHintsDisplay)
+        .Field("eraserPulseScale", &PNL_HUD::eraserPulseScale)
+        .Field("eraserPulseSpeed", &PNL_HUD::eraserPulseSpeed)
+        .Field("eraserSpeed", &PNL_HUD::eraserSpeed)
+        .Field("ticketDisplay", &PNL_HUD::ticketDisplay)
+        .Field("ticketFlyoutPrefab", &PNL_HUD::ticketFlyoutPrefab)
+        .Field("collectedTicketVisualiser", &PNL_HUD::collectedTicketVisualiser)
+        .Field("missingTicketVisualiser", &PNL_HUD::missingTicketVisualiser)
+        .Field("ticketFlyout", &PNL_HUD::ticketFlyout)
+        .Operation("BtnHint", &PNL_HUD::BtnHint)
+        .Operation("BtnSetLocked", &PNL_HUD::BtnSetLocked)
+        .Operation("BtnSetErasing", &PNL_HUD::BtnSetErasing)
+        .Operation("ResetLevel", &PNL_HUD::ResetLevel)
+        .Operation("Restart", &PNL_HUD::Restart);
+}
+
+void PNL_HUD::OnWake() {
+    Inst = this;
+    initEraserBtnScale = erasingBtnAnim->Owner().LocalScale();
+    LevelAudio::Restore();
+}
+
+void PNL_HUD::OnEnable() {
+    BasicPanel::OnEnable();
+    LevelAudio::Restore();
+    SetHintNotification(hintNotification);
+    UpdateTicketDisplay();
+}
+
+void PNL_HUD::OnDisable() {
+    BasicPanel::OnDisable();
+    ClearTicketDisplay();
+    // The tutorial's routine ends with the screen, and would leave the game frozen.
+    if (eraserFtueActive) ClearEraserFtue();
+}
+
+void PNL_HUD::InitForLevel() {
+    ShowTool(/*erasing=*/false);
+    ShowLevelTitle();
+    const float twoStars = Game::Inst->leadMultiplierFor2Stars, budget = Game::Inst->leadMultiplierFor3Stars;
+    PlaceMarker(*starMarkerAnim2, *starMarkerRt2, 1 - twoStars / budget);
+    PlaceMarker(*starMarkerAnim3, *starMarkerRt3, 1 - 1 / budget);
+    prevStars = 3;
+    RefreshHintDisplay();
+}
+
+void PNL_HUD::ShowLevelTitle() {
+    levelText->SetEnabled(true);
+    levelText->isTranslated = true;
+    if (Game::IsInDailyChallenge())
+        levelText->SetCSVLineNo(LocIDs::ChallengeLevel);
+    else
+        levelText->SetCSVLineNo(
+            LocIDs::Level, Game::Inst->CurrentSketchbookStartLevel() + Game::Inst->CurrentLevelIndex() + 1);
+}
+
+void PNL_HUD::PlaceMarker(Animator& anim, UiRect& marker, float leadFraction) {
+    anim.Play("On");
+    marker.SetAnchoredPosition(
+        {leadSliderRt->Width() * leadFraction - 0.25f * marker.Width(), marker.AnchoredPosition().y});
+}
+
+void PNL_HUD::UpdateLeadDisplay(float leadPct) {
+    leadSlider->SetValue(leadPct);
+    if (!Game::CurrentLevelSegment) return;
+    const int stars = Game::CurrentLevelSegment->CurrentStarsAwarded();
+    const int before = std::exchange(prevStars, stars);
+    // One fast stroke can cost both stars at once.
+    if (stars < 3 && before == 3) starMarkerAnim3->Play("Off");
+    if (stars < 2 && before >= 2) starMarkerAnim2->Play("Off");
+}
+
+void PNL_HUD::ResetLeadDisplay() {
+    if (!Game::CurrentLevelSegment) return;
+    const int stars = Game::CurrentLevelSegment->CurrentStarsAwarded();
+    const auto show = [](Animator& marker, std::string_view state) {
+        if (marker.State().name != state) marker.Play(state);
+    };
+    show(*starMarkerAnim3, stars == 3 ? "On" : "Off");
+    show(*starMarkerAnim2, stars > 1 ? "On" : "Off");
+}
+
+void PNL_HUD::SetHintNotification(bool notify) {
+    hintNotification = notify;
+    VaskUtils::PlayWhenEnabled(hintButtonAnim, notify ? "Notification" : "OnIdle", *Game::Inst);
+    hintPfx->SetActive(notify);
+    const Handle<LevelSegment> level = Game::CurrentLevelSegment;
+    if (level && level->additionalHintPrompt && Game::ShouldPromptHint())
+        level->additionalHintPrompt->SetActive(notify);
+}
+
+void PNL_HUD::SetHintButtonEnabled(bool enable) { hintButtonAnim->Owner().SetActive(enable); }
+
+void PNL_HUD::RefreshHintDisplay() {
+    hintQuantitiesDisplay->SetActive(true);
+    freeHintsDisplay->SetActive(false);
+    SetHintButtonEnabled(!Game::CurrentLevelSegment || !Game::CurrentLevelSegment->HintUsed());
+}
+
+void PNL_HUD::BtnHint() {
+    RequireForHint(Game::Inst, "Game.Inst");
+    RequireForHint(Game::CurrentLevelSegment, "Game.Inst.CurrentLevelSegment");
+    RequireForHint(Fader::Inst, "Fader.Inst");
+    RequireForHint(PanelManager::Instance, "PanelManager.Instance");
+    RequireForHint(PanelManager::Instance->popupController, "PanelManager.Instance.popupController");
+
+    LevelSegment& level = *Game::CurrentLevelSegment;
+    if (level.HintEnabled() || Fader::Inst->Owner().IsActive()) return;
+    SetHintNotification(false);
+    level.SetHintUsed(true);
+    Game::Inst->SetPausedForHint(true);
+    level.SetHintsEnabled(true);
+}
+
+void PNL_HUD::BtnSetLocked(bool locked) {
+    DrawingManager::Inst->SetLockedPosition(locked);
+    DrawingManager::Inst->SetErasing(false);
+    DrawingManager::SetCanDraw(true);
+    ShowTool(/*erasing=*/false);
+}
+
+void PNL_HUD::BtnSetErasing() {
+    DrawingManager::Inst->SetErasing(true);
+    ShowTool(/*erasing=*/true);
+}
+
+void PNL_HUD::ShowTool(bool erasing) {
+    drawingBtnAnim->Play(erasing ? "OnIdle" : "PressedState");
+    erasingBtnAnim->Play(erasing ? "PressedState" : "OnIdle");
+}
+
+void PNL_HUD::ResetLevel() {
+    if (Game::PlayerInstance) Game::PlayerInstance->Kill(nullptr);
+}
+
+void PNL_HUD::Restart() {
+    ClearEraserFtue();
+    Fader::Inst->StopAllRoutines();
+    if (Game::CurrentLevelSegment) Game::CurrentLevelSegment->StopAllRoutines();
+    Game::SetLevelStarted(false);
+    if (Game::PlayerInstance) Game::PlayerInstance->Owner().SetActive(false);
+    DrawingManager::Inst->FinishDrawing(/*checkForGameStart=*/true, /*hidePencilImmediately=*/false,
+                                        /*updateLine=*/true);
+    DrawingManager::Inst->SetEnabled(false);
+    BtnSetLocked(false);
+    Game::Inst->RemoveCurrentLevel();
+
+    PanelManager& panels = *PanelManager::Instance;
+    if (Game::IsInDailyChallenge()) {
+        Game::Inst->LeaveDailyChallenge();
+        panels.SwitchToScreen(PanelID::HUD, PanelID::DailyChallenges);
+    } else {
+        PNL_Currency::ReturnToHub(PanelID::HUD);
+    }
+}
+
+void PNL_HUD::SetEraserFtueActive(bool active) {
+    if (Inst) Inst->eraserFtueActive = active;
+}
+
+void PNL_HUD::StartEraserFtue(Handle<EraserHintTrigger> eraserFtue) {
+    eraserFtueIe.Stop();
+    eraserFtueIe = StartRoutine(EraserFtueCr(eraserFtue));
+}
+
+Routine PNL_HUD::EraserFtueCr(Handle<EraserHintTrigger> eraserFtue) {
+    eraserFtueActive = true;
+    Time::SetScale(0);
+    Fader::Inst->Darken(true);
+    while (!DrawingManager::Inst->Erasing()) {
+        erasingBtnAnim->Owner().SetLocalScale(initEraserBtnScale *
+                                              (1 + eraserPulseScale * Swing(eraserPulseSpeed)));
+        co_await OneFrame();
+    }
+    EndEraserPrompt();
+
+    TutorialEraser().SetActive(true);
+    while (eraserFtueActive) {
+        TutorialEraser().SetPosition(eraserFtue->GetEraserPos(Swing(eraserSpeed)));
+        co_await OneFrame();
+    }
+    Game::Inst->SetPausedForHint(false);
+    TutorialEraser().SetActive(false);
+}
+
+void PNL_HUD::EndEraserPrompt() {
+    Time::SetScale(1);
+    erasingBtnAnim->Owner().SetLocalScale(initEraserBtnScale);
+    if (Fader::Inst) Fader::Inst->Darken(false);
+}
+
+void PNL_HUD::ClearEraserFtue() {
+    eraserFtueIe.Stop();
+    EndEraserPrompt();
+    if (DrawingManager::Inst) TutorialEraser().SetActive(false);
+    eraserFtueActive = false;
+}
+
+void PNL_HUD::ClearTicketDisplay() { RecycleAll(visualisedTickets); }
+
+void PNL_HUD::UpdateTicketDisplay() {
+    ClearTicketDisplay();
+    if (!IsActiveAndEnabled()) return;  // a ticket can land after the level has ended
+    const auto addTokens = [this](const Template<PooledObject>& token, int count) {
+        for (int i = 0; token && i < count; ++i)
+            visualisedTickets.push_back(Pooling::Spawn(token, ticketDisplay));
+    };
+    addTokens(collectedTicketVisualiser, Game::LuckyTickets());
+    addTokens(missingTicketVisualiser, RemoteSync::LuckyTicketDrawEntry() - Game::LuckyTickets());
+}
+
+Vec3 PNL_HUD::GetFlyoutWorldDestination() const {
+    const int held = Game::LuckyTickets();
+    const bool hasSlot = collectedTicketVisualiser && missingTicketVisualiser && held >= 0 &&
+                         held < std::ssize(visualisedTickets);
+    return hasSlot ? visualisedTickets[held]->Owner().Position() : ticketDisplay->Position();
+}
+
+void PNL_HUD::ScratchieFlyout(Vec3 origin) {
+    const Handle<PooledObject> ticket = Pooling::Spawn(ticketFlyoutPrefab, {}, origin);
+    TobrelUtils::SetPhysics2DState(*ticket, false);
+    ticketFlyout.Fly(
+        ticket, [end = GetFlyoutWorldDestination()] { return end; },
+        [this] {
+            Audio::Play("UI_Coin_CountUp");
+            UpdateTicketDisplay();
+        });
+}

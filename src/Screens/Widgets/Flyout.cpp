@@ -1,0 +1,33 @@
+#include "Screens/Widgets/Flyout.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/Core/Random.h"
+#include "Foundation/Utilities/Geometry.h"
+#include "Foundation/Utilities/PooledObject.h"
+#include "Foundation/Utilities/Routines.h"
+
+void Flyout::Describe(Schema<Flyout>& schema) {
+    schema.Field("duration", &Flyout::duration)
+        .Field("minStrayX", &Flyout::minStrayX)
+        .Field("maxStrayX", &Flyout::maxStrayX)
+        .Field("easing", &Flyout::easing);
+}
+
+void Flyout::Fly(Handle<PooledObject> flyer, std::function<Vec3()> destination, Action onLanded) const {
+    const Vec3 origin = flyer->Owner().Position();
+    const Vec3 control = VaskUtils::AddX(origin, Random::Range(minStrayX, maxStrayX));
+    const auto place = [=, curve = easing](float t) {
+        flyer->Owner().SetPosition(
+            VaskUtils::GetQuadraticBezierPoint(origin, control, destination(), curve.Evaluate(t)));
+    };
+    const auto land = [=] {
+        flyer->Recycle();
+        if (onLanded) onLanded();
+    };
+    flyer->StartRoutine(VaskUtils::TimerLoop(duration, place, land));
+}
+
+void RecycleAll(std::vector<Handle<PooledObject>>& spawned) {
+    for (const Handle<PooledObject>& instance : std::exchange(spawned, {}))
+        if (instance && instance->InUse()) instance->Recycle();
+}

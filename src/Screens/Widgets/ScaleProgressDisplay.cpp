@@ -1,0 +1,47 @@
+#include "Screens/Widgets/ScaleProgressDisplay.h"
+
+#include <cctype>
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/UI/Label.h"
+
+REGISTER_COMPONENT(ScaleProgressDisplay);
+
+namespace {
+
+/// `style` is what follows "{0:": a letter, and perhaps the number of decimals.
+std::string NumberText(float value, std::string_view style) {
+    if (style.empty()) return fmt::format("{}", value);
+    const int decimals = style.size() > 1 && std::isdigit(style[1]) ? style[1] - '0' : 2;
+    return fmt::format("{:.{}f}", style[0] == 'P' ? value * 100 : value, decimals);
+}
+
+std::string Formatted(std::string format, float value) {
+    const size_t open = format.find("{0"), close = format.find('}', open);
+    if (close == std::string::npos) return format;
+    const size_t style = std::min(open + 3, close);
+    return format.replace(open, close - open + 1, NumberText(value, format.substr(style, close - style)));
+}
+
+}  // namespace
+
+void ScaleProgressDisplay::Describe(Schema<ScaleProgressDisplay>& schema) {
+    schema.Field("scaleTarget", &ScaleProgressDisplay::scaleTarget)
+        .Field("scaleAxis", &ScaleProgressDisplay::scaleAxis)
+        .Field("scaleCurve", &ScaleProgressDisplay::scaleCurve)
+        .Field("progressDisplay", &ScaleProgressDisplay::progressDisplay)
+        .Field("displayTextMultiplier", &ScaleProgressDisplay::displayTextMultiplier)
+        .Field("progressDisplayFormat", &ScaleProgressDisplay::progressDisplayFormat)
+        .Operation("Progress", &ScaleProgressDisplay::SetProgress);
+}
+
+void ScaleProgressDisplay::SetProgress(float value) {
+    value = Clamp01(value);
+    if (scaleTarget) {
+        Vec3 scale = scaleTarget->LocalScale();
+        scale[static_cast<int>(scaleAxis)] = scaleCurve.Evaluate(value);
+        scaleTarget->SetLocalScale(scale);
+    }
+    if (progressDisplay)
+        progressDisplay->SetText(Formatted(progressDisplayFormat, value * displayTextMultiplier));
+}
