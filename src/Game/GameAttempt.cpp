@@ -2,6 +2,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Body.h"
+#include "Engine/UI/Label.h"
 #include "Foundation/Utilities/Pooling.h"
 #include "Game/GameState.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
@@ -9,6 +10,7 @@
 #include "LevelPlay/Player/CharacterArt.h"
 #include "LevelPlay/Player/Player.h"
 #include "Platform/Log.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 namespace Tandrel {
 
@@ -28,10 +30,14 @@ float Game::MaxLead() { return gameState->maxLead; }
 float Game::LeadLeft() { return gameState->leadLeft; }
 float Game::LeadUsed() { return MaxLead() - LeadLeft(); }
 
-void Game::SetLeadLeft(float lead) { gameState->leadLeft = lead; }
+void Game::SetLeadLeft(float lead) {
+    gameState->leadLeft = lead;
+    if (PNL_HUD::Inst) PNL_HUD::Inst->UpdateLeadDisplay(MaxLead() > 0 ? lead / MaxLead() : 0);
+}
 
 void Game::ResetLead(float leadUsed, bool fullReset) {
     SetLeadLeft(fullReset ? MaxLead() : LeadLeft() + leadUsed);
+    if (PNL_HUD::Inst) PNL_HUD::Inst->ResetLeadDisplay();
 }
 
 int Game::LevelDeaths() { return gameState->levelDeaths; }
@@ -49,6 +55,7 @@ bool Game::ShouldPromptHint() {
 }
 
 void Game::StartLevel() {
+    if (!PNL_HUD::Inst) Fail("PNL_HUD.Inst is null/missing for Start Level");
     if (!CurrentLevelSegment) Fail("CurrentLevelSegment is null/missing for Start Level");
     if (!PlayerInstance) {
         Log::Error(
@@ -56,6 +63,9 @@ void Game::StartLevel() {
             "Instantiating now");
         SpawnPlayer();
     }
+    PNL_HUD::Inst->SetHintNotification(false);
+    PNL_HUD::Inst->SetHintButtonEnabled(false);
+    PNL_HUD::Inst->countdownText->SetEnabled(false);
 
     SetLevelStarted(true);
     LevelSegment& level = *CurrentLevelSegment;

@@ -8,6 +8,7 @@
 #include "LevelPlay/Drawing/DrawnLine.h"
 #include "LevelPlay/Drawing/StrokeGeometry.h"
 #include "LevelPlay/Pencils/Pencil.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 void DrawingManager::EnableEraser(bool enable) {
     if (!eraserInstance) return;
@@ -44,6 +45,7 @@ void DrawingManager::Erase() {
     if (!removed) return;
     std::erase(lineInstances, nullptr);
     erasingFromHint = true;
+    PNL_HUD::SetEraserFtueActive(false);
 }
 
 bool DrawingManager::EraseFrom(Handle<DrawnLine> rubbed, Vec2 to) {

@@ -12,6 +12,7 @@
 #include "LevelPlay/Level/LevelSegment.h"
 #include "LevelPlay/Pencils/Pencil.h"
 #include "Platform/Log.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 using Tandrel::Game;
 
@@ -37,6 +38,7 @@ void LevelSegment::SetHintsEnabled(bool enable) {
     hintParent->SetActive(enable);
     StopTracingHint();
     if (!enable) return;
+    if (PNL_HUD::Inst) PNL_HUD::Inst->SetHintButtonEnabled(false);
     UpdateHintLength();
     StartHintCoroutine();
     for (int i = 0; i < std::ssize(hintLineRenderers); ++i)

@@ -6,6 +6,7 @@
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/StrokeGeometry.h"
 #include "LevelPlay/Level/LevelSegment.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 using Tandrel::Game;
 
@@ -66,6 +67,8 @@ void EraserHintTrigger::OnTriggerBegin(Collider& other) {
     if (IsDueFor(other)) PopUp();
 }
 
-void EraserHintTrigger::Teach() {}
+void EraserHintTrigger::Teach() { PNL_HUD::Inst->StartEraserFtue(*this); }
 
-void EraserHintEnd::OnTriggerBegin(Collider&) {}
+void EraserHintEnd::OnTriggerBegin(Collider& other) {
+    if (other.Owner().HasTag("Player")) PNL_HUD::SetEraserFtueActive(false);
+}

@@ -22,6 +22,7 @@
 #include "LevelPlay/Player/BloodSplat.h"
 #include "LevelPlay/Player/CharacterArt.h"
 #include "LevelPlay/Player/DeathCutscene.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 using Tandrel::Game;
 
@@ -49,7 +50,9 @@ const T& AnyOf(const std::vector<T>& choices) {
     return choices.at(Random::Between(0, static_cast<int>(choices.size())));
 }
 
-void ShowCountdown(bool) {}
+void ShowCountdown(bool shown) {
+    if (PNL_HUD::Inst) PNL_HUD::Inst->countdownText->SetEnabled(shown);
+}
 
 }  // namespace
 
@@ -164,10 +167,12 @@ void Player::OnTriggerBegin(Collider& other) {
 void Player::Kill(Handle<Object> killer) {
     if (!Game::LevelStarted()) return;
     DrawingManager::Inst->FinishDrawing(false, true, true);
+    if (PNL_HUD::Inst) PNL_HUD::Inst->ClearEraserFtue();
     ShowCountdown(false);
     Game::SetLevelStarted(false);
     Game::SetLevelDeaths(Game::LevelDeaths() + 1);
     if (const Handle<LevelSegment> level = Game::CurrentLevelSegment) {
+        if (!level->showTutorialHint && PNL_HUD::Inst) PNL_HUD::Inst->SetHintNotification(true);
         level->StopHints();
     }
     SpawnBloodDecals(killer);
@@ -199,7 +204,11 @@ void Player::StartBlockedCheck() {
 
 void Player::StartBlockedCountdown() {
     const auto freed = [this] { return !Game::LevelStarted() || !IsBlocked(); };
-    const auto show = [](float) {};
+    const auto show = [](float t) {
+        if (PNL_HUD::Inst)
+            PNL_HUD::Inst->countdownText->SetText(
+                std::to_string(std::min(int(t * CountdownSeconds) + 1, int(CountdownSeconds))));
+    };
     const auto watchAgain = [this] {
         ShowCountdown(false);
         StartBlockedCheck();
