@@ -4,6 +4,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UiRect.h"
@@ -28,6 +29,8 @@ using Tandrel::Game;
 REGISTER_COMPONENT(PNL_HUD);
 
 namespace {
+
+constexpr int mostTicketTokens = 12;  // a save file may hold any count
 
 /// Swings between 0 and 1 in real time, so that it moves while the game is frozen.
 float Swing(float radiansPerSecond) {
@@ -59,6 +62,8 @@ void PNL_HUD::Describe(Schema<PNL_HUD>& schema) {
         .Field("hintPfx", &PNL_HUD::hintPfx)
         .Field("hintQuantitiesDisplay", &PNL_HUD::hintQuantitiesDisplay)
         .Field("freeHintsDisplay", &PNL_HUD::freeHintsDisplay)
+        .Field("eraserPrompt", &PNL_HUD::eraserPrompt)
+        .Field("eraserSpotlight", &PNL_HUD::eraserSpotlight)
         .Field("eraserPulseScale", &PNL_HUD::eraserPulseScale)
         .Field("eraserPulseSpeed", &PNL_HUD::eraserPulseSpeed)
         .Field("eraserSpeed", &PNL_HUD::eraserSpeed)
@@ -225,14 +230,13 @@ void PNL_HUD::StartEraserFtue(Handle<EraserHintTrigger> eraserFtue) {
 
 Routine PNL_HUD::EraserFtueCr(Handle<EraserHintTrigger> eraserFtue) {
     eraserFtueActive = true;
-    Time::SetScale(0);
-    Fader::Inst->Darken(true);
+    ShowEraserPrompt(true);
     while (!DrawingManager::Inst->Erasing()) {
         erasingBtnAnim->Owner().SetLocalScale(initEraserBtnScale *
                                               (1 + eraserPulseScale * Swing(eraserPulseSpeed)));
         co_await OneFrame();
     }
-    EndEraserPrompt();
+    ShowEraserPrompt(false);
 
     TutorialEraser().SetActive(true);
     while (eraserFtueActive) {
@@ -243,15 +247,17 @@ Routine PNL_HUD::EraserFtueCr(Handle<EraserHintTrigger> eraserFtue) {
     TutorialEraser().SetActive(false);
 }
 
-void PNL_HUD::EndEraserPrompt() {
-    Time::SetScale(1);
+void PNL_HUD::ShowEraserPrompt(bool shown) {
+    Time::SetScale(shown ? 0 : 1);
+    eraserPrompt->SetActive(shown);
+    eraserSpotlight->SetEnabled(shown);
     erasingBtnAnim->Owner().SetLocalScale(initEraserBtnScale);
-    if (Fader::Inst) Fader::Inst->Darken(false);
+    if (Fader::Inst) Fader::Inst->Darken(shown);
 }
 
 void PNL_HUD::ClearEraserFtue() {
     eraserFtueIe.Stop();
-    EndEraserPrompt();
+    ShowEraserPrompt(false);
     if (DrawingManager::Inst) TutorialEraser().SetActive(false);
     eraserFtueActive = false;
 }
@@ -262,11 +268,12 @@ void PNL_HUD::UpdateTicketDisplay() {
     ClearTicketDisplay();
     if (!IsActiveAndEnabled()) return;  // a ticket can land after the level has ended
     const auto addTokens = [this](const Template<PooledObject>& token, int count) {
-        for (int i = 0; token && i < count; ++i)
+        for (int i = 0; token && i < std::min(count, mostTicketTokens); ++i)
             visualisedTickets.push_back(Pooling::Spawn(token, ticketDisplay));
     };
-    addTokens(collectedTicketVisualiser, Game::LuckyTickets());
-    addTokens(missingTicketVisualiser, RemoteSync::LuckyTicketDrawEntry() - Game::LuckyTickets());
+    const int held = std::max(Game::LuckyTickets(), 0);
+    addTokens(collectedTicketVisualiser, held);
+    addTokens(missingTicketVisualiser, RemoteSync::LuckyTicketDrawEntry() - held);
 }
 
 Vec3 PNL_HUD::GetFlyoutWorldDestination() const {

@@ -7,6 +7,7 @@
 #include "Screens/Widgets/Flyout.h"
 
 class Animator;
+class Canvas;
 class EraserHintTrigger;
 class Label;
 class PooledObject;
@@ -75,7 +76,8 @@ private:
     void PlaceMarker(Animator& anim, UiRect& marker, float leadFraction);
     void ShowTool(bool erasing);
     Routine EraserFtueCr(Handle<EraserHintTrigger> eraserFtue);
-    void EndEraserPrompt();
+    /// Freezes and darkens the game around the erase button, or undoes that.
+    void ShowEraserPrompt(bool shown);
 
     Handle<Quorvant::UILocLabelText> levelText;
     Handle<Slider> leadSlider;
@@ -89,6 +91,8 @@ private:
 
     float eraserPulseScale = 0;                   // of the button's own scale
     float eraserPulseSpeed = 0, eraserSpeed = 0;  // radians a real second
+    Handle<Object> eraserPrompt;
+    Handle<Canvas> eraserSpotlight;  // lifts the button above the darkening
     Vec3 initEraserBtnScale{1};
     RoutineHandle eraserFtueIe;
     bool eraserFtueActive = false;
