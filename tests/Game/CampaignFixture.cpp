@@ -8,7 +8,7 @@ theme: Outdoor
 LevelSegment: {staticLevel: true, noDeathCountdown: true, completionTime: 1, leadFor3Stars: 2, playerSpawnPos: [0, -1]}
 children:
   - {use: Props/Ground, at: [0, -2], size: [10, 1.6]}
-  - {name: Ticket, tag: LuckyTicket})");
+  - {use: Props/Ticket, at: [4, 2]})");
     for (const std::string name : {"One", "Two", "Three"})
         engine.Write("Test/" + name + ".yaml", "use: Test/Level");
 
