@@ -48,6 +48,6 @@ private:
 
     Vec2 initPos, targetPoint;
     bool triggered = false, grabbed = false;
-    std::vector<Handle<Object>> transformsInGrabber;
+    std::vector<Handle<Collider>> transformsInGrabber;
     std::vector<Held> held;
 };

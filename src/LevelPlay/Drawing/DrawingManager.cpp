@@ -29,7 +29,7 @@ namespace {
 
 void SetUpPenLayers() {
     // The pen would shove aside whatever moves freely, and a no-draw zone is there for the pen alone.
-    Physics::IgnoreLayerCollision("OnDraw", {"OnDraw", "Drawing", "Player", "Projectile"});
+    Physics::IgnoreLayerCollision("OnDraw", {"OnDraw", "Drawing", "Player", "Projectile", "Chain"});
     LayerMask allButThePen;
     allButThePen.bits = ~LayerMask{"OnDraw"}.bits;
     Physics::IgnoreLayerCollision("Undrawable", allButThePen);

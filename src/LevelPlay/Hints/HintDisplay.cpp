@@ -6,6 +6,7 @@
 #include "Foundation/Utilities/Pooling.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
+#include "LevelPlay/Devices/MovingObject.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Drawing/StrokeGeometry.h"
 #include "LevelPlay/Hints/HintTrigger.h"
@@ -37,6 +38,10 @@ void LevelSegment::SetHintsEnabled(bool enable) {
     if (!hintParent) return;
     hintParent->SetActive(enable);
     StopTracingHint();
+    // The first hint shows the movers where its line suits them.
+    if (currentHintIndex == 0)
+        for (const auto& mover : movingObjects)
+            enable ? mover->SnapToHintPos(hintPauseTime) : mover->MoveFromHint();
     if (!enable) return;
     if (PNL_HUD::Inst) PNL_HUD::Inst->SetHintButtonEnabled(false);
     UpdateHintLength();

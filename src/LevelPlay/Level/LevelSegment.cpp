@@ -11,7 +11,12 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
+#include "LevelPlay/Cannons/Cannon.h"
+#include "LevelPlay/Cannons/ExplosiveTrigger.h"
+#include "LevelPlay/Devices/MovingObject.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
+#include "LevelPlay/Hanging/Rope.h"
+#include "LevelPlay/Level/PropEvents.h"
 #include "LevelPlay/Level/StencilReferenceOverride.h"
 #include "LevelPlay/Level/Undrawable.h"
 #include "LevelPlay/Player/CharacterArt.h"
@@ -55,6 +60,11 @@ void LevelSegment::OnLoaded() {
     const Object& root = Owner();
     undrawables = root.GetAllBelow<Undrawable>();
     resettableObjects = root.GetAllBelow<ResettableObject>(Include::All);
+    movingObjects = root.GetAllBelow<MovingObject>(Include::All);
+    cannons = root.GetAllBelow<Cannon>();
+    explosiveTriggers = root.GetAllBelow<ExplosiveTrigger>();
+    ropes = root.GetAllBelow<Rope>();
+    props = root.GetAllBelow<PropEvents>();
     if (const auto tickets = root.GetAllBelow<ScratchiePickup>(); !tickets.empty())
         scratchiePickup = &tickets[0]->Owner();
     for (const auto& body : root.GetAllBelow<Body>())
@@ -107,6 +117,9 @@ void LevelSegment::SetPhysicsEnabled(bool enable) {
     for (LevelBody& entry : rigidbodies)
         if (entry.body)
             SetRigidbodyPhysicsEnabled(*entry.body, enable, entry.velocity, entry.angularVelocity);
+    for (const auto& rope : ropes)
+        if (rope) rope->SetSimulate(enable);
+    for (const auto& cannon : cannons) cannon->FreezeProjectiles(enable);
     physicsEnabled = enable;
 }
 
@@ -130,6 +143,10 @@ void LevelSegment::Schedule(float delay, Action action) {
     StartRoutine(VaskUtils::Delay(delay, std::move(action), Game::Paused));
 }
 
+void LevelSegment::ScheduleFireAnim(Handle<Cannon> cannon, float shotDelay) {
+    Schedule(shotDelay - Cannon::AnimationPreempt, [cannon] { cannon->StartFireAnim(); });
+}
+
 void LevelSegment::StartTimers() {
     playBegun = true;
     for (const EventSpec& spec : events) {
@@ -137,7 +154,17 @@ void LevelSegment::StartTimers() {
             Log::Error("Dodgy events in level {}! are they empty?", Name());
             continue;
         }
+        const Binding& first = spec.event.Bindings().front();
+        if (const auto cannon = first.Target().As<Cannon>(); cannon && first.Operation() == "Fire")
+            ScheduleFireAnim(cannon, spec.delay);
         Schedule(spec.delay, [&spec] { spec.event.Invoke(); });
+    }
+    for (const auto& prop : props)
+        if (prop->timed) Schedule(prop->delay, [prop] { prop->On(); });
+    for (const auto& cannon : cannons) {
+        if (cannon->fireUsingEventsInstead) continue;
+        ScheduleFireAnim(cannon, cannon->initialFireDelay);
+        Schedule(cannon->initialFireDelay, [cannon] { cannon->Fire(); });
     }
     if (std::isinf(completionTime)) return;
     Schedule(completionTime, [] {

@@ -11,11 +11,16 @@
 #include "LevelPlay/Level/ResettableObject.h"
 
 class Body;
+class Cannon;
 class CharacterArt;
+class ExplosiveTrigger;
 class LineRenderer;
+class MovingObject;
 class ParticleEmitter;
 class Pencil;
 class PooledObject;
+class PropEvents;
+class Rope;
 class SpriteRenderer;
 class Undrawable;
 
@@ -37,7 +42,8 @@ public:
     float Init();
     /// Puts every body back where the level's file has it.
     void ResetRigidbodies();
-    /// Schedules the events and the completion timer. Stopping this component's routines cancels them.
+    /// Schedules the events, the cannons and the completion timer. Stopping this component's routines cancels
+    /// them.
     void StartTimers();
     /// Whether play has begun since the last `Init`. It stays so after a win or a death.
     bool PlayBegun() const { return playBegun; }
@@ -115,6 +121,11 @@ public:
     Handle<Object> scratchiePickup;  // the object of the lucky ticket, if any
     std::vector<Handle<Undrawable>> undrawables;
     std::vector<Handle<ResettableObject>> resettableObjects;
+    std::vector<Handle<MovingObject>> movingObjects;
+    std::vector<Handle<Cannon>> cannons;
+    std::vector<Handle<ExplosiveTrigger>> explosiveTriggers;
+    std::vector<Handle<Rope>> ropes;
+    std::vector<Handle<PropEvents>> props;
     std::vector<Handle<SpriteRenderer>> referenceOverrideRenderers;  // the surfaces that clip splats
     Handle<Object> hintParent;
     std::vector<Handle<LineRenderer>> hintLineRenderers;
@@ -140,6 +151,7 @@ private:
     void CollectHints();
     /// Runs the action after that many unpaused seconds.
     void Schedule(float delay, Action action);
+    void ScheduleFireAnim(Handle<Cannon> cannon, float shotDelay);
     Routine TraceHint();
     void StopTracingHint();
 
