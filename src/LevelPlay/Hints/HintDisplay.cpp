@@ -46,8 +46,10 @@ void LevelSegment::SetHintsEnabled(bool enable) {
     if (PNL_HUD::Inst) PNL_HUD::Inst->SetHintButtonEnabled(false);
     UpdateHintLength();
     StartHintCoroutine();
-    for (int i = 0; i < std::ssize(hintLineRenderers); ++i)
+    for (int i = 0; i < std::ssize(hintLineRenderers); ++i) {
         hintLineRenderers[i]->SetEnabled(i == currentHintIndex);
+        hintLineRenderers[i]->SetColor(pulseColor);
+    }
 }
 
 void LevelSegment::StopHints() {
