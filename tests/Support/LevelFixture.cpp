@@ -1,7 +1,6 @@
 #include "Support/LevelFixture.h"
 
 #include "Engine/Assets/Content.h"
-#include "Engine/Render/Camera.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 
@@ -55,4 +54,4 @@ void LevelFixture::AwaitRestart() {
 
 const std::vector<Handle<DrawnLine>>& LevelFixture::Lines() { return DrawingManager::Inst->LineInstances(); }
 
-Vec2 LevelFixture::Pixel(Vec2 point) { return Camera::Main()->WorldToScreen(Vec3(point, 0)); }
+Vec2 LevelFixture::Pixel(Vec2 point) { return Playtest::PixelOver(point); }

@@ -10,6 +10,7 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/ScreenMath.h"
 #include "Game/DailyChallenges.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
@@ -111,6 +112,15 @@ std::vector<Vec2> EraserPath(const EraserHintTrigger& trigger) {
     return path;
 }
 
+/// The screen that was left behind may have queued some.
+void DismissPopups(Driver& game) {
+    for (int presses = 0; !game.Popup().empty(); ++presses) {
+        if (presses == 20) Fail("the popup {} does not close", game.Popup());
+        game.Back();
+        game.Wait(30);
+    }
+}
+
 bool WaitForStart(Driver& game) {
     return game.WaitFor([] { return OpenSegment().PlayBegun(); }, linePatience);
 }
@@ -142,11 +152,13 @@ void OpenLevel(Driver& game, const LevelAddress& address) {
         Fail("there is no level {} {} {}", season, book, level);
     game.WaitFor([] { return !Fader::Inst->Owner().IsActive(); }, 10);
     for (PanelID screen : ValuesOf<PanelID>())
-        if (screen != PanelID::HUD && PanelManager::Instance->IsScreenEnabled(screen))
+        if (screen != PanelID::HUD && screen != PanelID::Popups &&
+            PanelManager::Instance->IsScreenEnabled(screen))
             PanelManager::Instance->DisableScreenInstant(screen);
     Game::Inst->LeaveDailyChallenge();
     challenge ? Game::Inst->StartRound(level, true) : Game::Inst->StartQuickPlay(season, book, level);
     WaitUntilDrawingIsPossible(game);
+    DismissPopups(game);
 }
 
 void WaitUntilDrawingIsPossible(Driver& game) {
@@ -157,11 +169,12 @@ void WaitUntilDrawingIsPossible(Driver& game) {
     if (!game.WaitFor(possible, 15)) Fail("drawing never became possible");
 }
 
+Vec2 PixelOver(Vec2 point) { return Camera::Main()->WorldToScreen(Vec3(point, 0)); }
+
 void Stroke(Driver& game, const std::vector<Vec2>& points) {
-    const auto pixelAt = [](Vec2 point) { return Vec2(Camera::Main()->WorldToScreen(Vec3(point, 0))); };
     std::vector<Vec2> pixels(points.size());
-    std::ranges::transform(points, pixels.begin(), pixelAt);
-    game.Drag(pixels, glm::distance(pixelAt({}), pixelAt({strokeSpeed, 0})));
+    std::ranges::transform(points, pixels.begin(), PixelOver);
+    game.Drag(pixels, glm::distance(PixelOver({}), PixelOver({strokeSpeed, 0})));
 }
 
 std::vector<Vec2> HintPoints(std::optional<int> index) {
@@ -219,6 +232,8 @@ Outcome Idle(Driver& game) {
     // Buttons and walls take some of the places.
     for (float x : {-5.3f, 5.3f}) {
         for (float y = 2.8f; y > -3 && !OpenSegment().PlayBegun(); y -= 0.7f) {
+            game.MoveTo(PixelOver({x, y}));
+            if (VaskUtils::IsPointerOverUI()) continue;
             Stroke(game, {{x, y}, {x * 0.95f, y}});
             game.Wait(4);
         }

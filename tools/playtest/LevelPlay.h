@@ -22,6 +22,8 @@ std::vector<LevelAddress> AllLevels();
 void OpenLevel(Driver& game, const LevelAddress& address);
 void WaitUntilDrawingIsPossible(Driver& game);
 
+/// The pixel over a world point of the level.
+Vec2 PixelOver(Vec2 point);
 /// Presses, moves along the world points at 4 units a second, and releases.
 void Stroke(Driver& game, const std::vector<Vec2>& points);
 /// The world points of the open level's hint line with that index, or of its current one.
