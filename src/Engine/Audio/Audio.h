@@ -11,7 +11,8 @@ namespace Audio {
 /// Whether an engine's audio is running. Without it, every other operation does nothing.
 bool IsRunning();
 
-/// Starts a cue. One-shots overlap; a loop that is already playing just carries on.
+/// Starts a cue. One-shots overlap; a loop that is already playing just carries on. A cue of the category
+/// "Music" fades out the one before it.
 void Play(std::string_view cue);
 /// Stops every playing copy of a cue. Its sound dies away over the cue's own short fade.
 void Stop(std::string_view cue);

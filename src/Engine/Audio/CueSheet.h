@@ -9,6 +9,8 @@ namespace Audio {
 inline constexpr int sampleRate = 32'000;
 /// The generator's list of what it made, beside the sounds: a `Cue` a line, in the order of its fields.
 inline constexpr const char* cueSheetName = "cues.txt";
+/// Its cues play one at a time.
+inline constexpr const char* musicCategory = "Music";
 
 struct Cue {
     std::string name;

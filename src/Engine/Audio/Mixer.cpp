@@ -58,6 +58,10 @@ void Mixer::Play(std::string_view name) {
         return voice.IsPlaying(cue) && (cue->loops || voice.age == 0);
     };
     if (std::any_of(voices.begin(), voices.end(), makesItNeedless)) return;
+    if (cue->category == musicCategory) {
+        for (const Voice& voice : voices)
+            if (voice.cue && voice.cue->category == musicCategory) Stop(voice.cue->name);
+    }
 
     Voice& voice = VoiceFor(*cue);
     voice = {cue};

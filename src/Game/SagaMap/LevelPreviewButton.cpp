@@ -49,6 +49,6 @@ void LevelPreviewButton::BtnPlayLevel() {
     if (levelIndex < 0 || levelIndex >= sketchbook->LevelCount())
         Fail("Unable to play the level with the index {} as it is out of bounds ({})", levelIndex,
              sketchbook->LevelCount());
-    if (sketchbook->levelPaths[levelIndex].Unlocked) levelPopupContainer->LaunchLevel(levelIndex);
+    if (IsLevelOpen(levelIndex)) levelPopupContainer->LaunchLevel(levelIndex);
     levelPopupContainer->ClosePopup();
 }

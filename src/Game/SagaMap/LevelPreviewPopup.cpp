@@ -31,6 +31,11 @@ void LevelPreviewPopup::ClosePopup() {
     currentLevelPreviewButton = {};
 }
 
+void LevelPreviewPopup::Refresh() {
+    if (currentLevelPreviewButton)
+        currentLevelPreviewButton->Init(currentLevelPreviewButton->LevelIndex(), *this);
+}
+
 void LevelPreviewPopup::LaunchLevel(int levelIndex) { Tandrel::LaunchRound(PanelID::GameSelect, levelIndex); }
 
 void LevelPreviewPopup::OnFrame() {

@@ -15,6 +15,8 @@ public:
     /// Replaces any card that is up.
     void ShowPopup(int levelIndex);
     void ClosePopup();
+    /// Fills the card anew, if one is up.
+    void Refresh();
     void LaunchLevel(int levelIndex);
 
 private:

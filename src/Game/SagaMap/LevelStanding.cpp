@@ -6,11 +6,16 @@
 
 using Tandrel::Game;
 
+bool IsLevelOpen(int levelIndex) {
+    const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
+    return sketchbook && VaskUtils::At(sketchbook->levelPaths, levelIndex).Unlocked && sketchbook->Unlocked;
+}
+
 void ShowLevelStanding(int levelIndex, const std::vector<Handle<Object>>& starFills,
                        const std::vector<Handle<Object>>& whenLocked,
                        const std::vector<Handle<Object>>& whenUnlocked) {
     const Game& game = *Game::Inst;
-    const bool unlocked = VaskUtils::At(game.CurrentSketchbook()->levelPaths, levelIndex).Unlocked;
+    const bool unlocked = IsLevelOpen(levelIndex);
     const int rating =
         game.GetStarRating(Game::CurrentSeasonIndex(), game.CurrentSketchbookIndex(), levelIndex);
     for (int star = 0; star < std::ssize(starFills); ++star) starFills[star]->SetActive(star < rating);

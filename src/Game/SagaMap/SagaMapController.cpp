@@ -1,11 +1,13 @@
 #include "Game/SagaMap/SagaMapController.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Ui.h"
 #include "Engine/UI/UiRect.h"
 #include "Game/Definitions/SketchbookDefinition.h"
 #include "Game/Game.h"
 #include "Game/SagaMap/LevelPreviewPopup.h"
+#include "Game/SagaMap/LevelStanding.h"
 #include "Game/SagaMap/SagaMapLevelNode.h"
 
 using Tandrel::Game;
@@ -19,6 +21,8 @@ int CurrentLevelCount() {
     const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
     return sketchbook ? sketchbook->LevelCount() : 0;
 }
+
+bool CurrentSketchbookOpen() { return CurrentLevelCount() > 0 && IsLevelOpen(0); }
 
 }  // namespace
 
@@ -43,9 +47,22 @@ void SagaMapController::OnEnable() {
     Game::Inst->UpdateLastUnlockedLevelIndex();
     FitAreas();
     InitNodes();
-    Ui::UpdateLayout();
+    shownOpen = CurrentSketchbookOpen();
+    finishedSetup = false;
+}
+
+void SagaMapController::OnLateFrame() {
+    // Not on being enabled: the layouts below are enabled only afterwards.
+    if (!std::exchange(finishedSetup, true)) UpdateContentPosition();
+}
+
+void SagaMapController::OnFrame() {
+    // The preview's advert can unlock the sketchbook while the map is up.
+    if (shownOpen || !CurrentSketchbookOpen()) return;
+    shownOpen = true;
+    UpdateLevelNodes();
     UpdateContentPosition();
-    finishedSetup = true;
+    levelPreviewPopup->Refresh();
 }
 
 void SagaMapController::FitAreas() {
@@ -73,16 +90,15 @@ void SagaMapController::UpdateLevelNodes() {
 Handle<SagaMapLevelNode> SagaMapController::LastUnlockedNode() const {
     const int shownNodes = std::min(CurrentLevelCount(), static_cast<int>(levelNodes.size()));
     const int index = std::min(Game::Inst->LastUnlockedLevelIndex(), shownNodes - 1);
-    return index < 0 ? Handle<SagaMapLevelNode>() : levelNodes[index];
+    if (index < 0) return {};
+    return levelNodes[IsLevelOpen(index) ? index : 0];
 }
 
 void SagaMapController::UpdateContentPosition() {
     const Handle<SagaMapLevelNode> node = LastUnlockedNode();
     if (!node) return;
-    Object& content = ContentPanel->Owner();
-    const float nodeX = content.ToLocal(node->Owner().Position()).x;
-    const Rect view = MapViewport->Area();
-    content.SetLocalPosition(Vec2((view.min.x + view.max.x) / 2 - nodeX, content.LocalPosition().y));
+    Ui::UpdateLayout();
+    MapViewport->CenterOn(*node->Get<UiRect>());
 }
 
 void SagaMapController::ShowPreview(int levelIndex) { levelPreviewPopup->ShowPopup(levelIndex); }

@@ -7,6 +7,7 @@
 
 class LevelPreviewPopup;
 class SagaMapLevelNode;
+class ScrollView;
 class UiRect;
 
 /// One stretch of the saga map, with its nodes in map order.
@@ -33,7 +34,8 @@ public:
     bool FinishedSetup() const { return finishedSetup; }
     /// Node k stands for level k.
     const std::vector<Handle<SagaMapLevelNode>>& LevelNodes() const { return levelNodes; }
-    /// Where the markers stand. Empty when the sketchbook has no level.
+    /// Where the markers stand: the first node while the sketchbook is locked. Empty when the sketchbook has
+    /// no level.
     Handle<SagaMapLevelNode> LastUnlockedNode() const;
 
     void InitNodes();
@@ -44,16 +46,19 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
     /// Adds the areas that the current sketchbook lacks, and hides those that it has no use for.
     void FitAreas();
 
     std::vector<Template<SagaMapAreaController>> AreaPrefabsList;  // used in turn
     AnyTemplate EndCurtainPrefab;
-    Handle<UiRect> ContentPanel, MapViewport;
+    Handle<UiRect> ContentPanel;
+    Handle<ScrollView> MapViewport;
     Handle<LevelPreviewPopup> levelPreviewPopup;
 
     std::vector<Handle<Object>> areas;
     Handle<Object> endCurtain;
     std::vector<Handle<SagaMapLevelNode>> levelNodes;
-    bool finishedSetup = false;
+    bool finishedSetup = false, shownOpen = false;
 };

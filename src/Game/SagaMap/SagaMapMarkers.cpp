@@ -22,6 +22,7 @@ void SagaMapCharacterProgression::Describe(Schema<SagaMapCharacterProgression>& 
 }
 
 void SagaMapCharacterProgression::OnLateFrame() {
+    if (!mapController->FinishedSetup()) return;
     const Handle<SagaMapLevelNode> node = mapController->LastUnlockedNode();
     if (!node) return;
     if (characterContainerParent && !characterContainer) SpawnCharacter(node->LevelID());
@@ -50,6 +51,7 @@ void SagaMapTrainProgression::Describe(Schema<SagaMapTrainProgression>& schema) 
 }
 
 void SagaMapTrainProgression::OnLateFrame() {
+    if (!mapController->FinishedSetup()) return;
     const Handle<SagaMapLevelNode> node = mapController->LastUnlockedNode();
     art->SetActive(static_cast<bool>(node));
     if (!node) return;

@@ -14,6 +14,7 @@
 #include "Game/LevelLaunch.h"
 #include "Game/SagaMap/LevelPreviewPopup.h"
 #include "Game/SaveData/SaveProfile.h"
+#include "Screens/InLevel/PNL_Currency.h"
 
 using Tandrel::Game;
 
@@ -25,6 +26,10 @@ struct QuickPlay {
     int seasonIndex = 0, sketchbookIndex = 0, levelIndex = 0;
 };
 PerRun<QuickPlay> quickPlay;
+
+const SeasonDefinition& QuickPlaySeason() {
+    return *VaskUtils::At(Game::Inst->seasonDefinitions, quickPlay->seasonIndex);
+}
 
 /// Null for a screen without a badge.
 const char* SeenKeyOf(PanelID screen) {
@@ -48,6 +53,7 @@ void PNL_GameSelect::Describe(Schema<PNL_GameSelect>& schema) {
         .Field("maxAnimInterval", &PNL_GameSelect::maxAnimInterval)
         .Field("levelPreview", &PNL_GameSelect::levelPreview)
         .Field("quickPlayLabel", &PNL_GameSelect::quickPlayLabel)
+        .Operation("ShowStars", &PNL_GameSelect::ShowStars)
         .Operation("BtnOpenCurrentLevel", &PNL_GameSelect::BtnOpenCurrentLevel)
         .Operation("LevelButtonSelected", &PNL_GameSelect::LevelButtonSelected)
         .Operation("ToggleAnims", &PNL_GameSelect::ToggleAnims);
@@ -66,6 +72,11 @@ void PNL_GameSelect::OnEnable() {
     ShowQuickPlay();
 }
 
+void PNL_GameSelect::ShowStars() {
+    Game::PublishTotalStars();
+    PNL_Currency::Inst->starDisplay->SetActive(true);
+}
+
 void PNL_GameSelect::SetQuickPlay() {
     const Game& game = *Game::Inst;
     *quickPlay = {Game::CurrentSeasonIndex(), game.CurrentSketchbookIndex(), game.CurrentLevelIndex()};
@@ -80,14 +91,19 @@ void PNL_GameSelect::IncrementQuickPlay() {
 
 void PNL_GameSelect::ShowQuickPlay() {
     if (!quickPlayLabel || !IsActiveAndEnabled()) return;
-    const auto& season = VaskUtils::At(Game::Inst->seasonDefinitions, quickPlay->seasonIndex);
-    quickPlayLabel->SetSubstituteStrings(season->LevelCountBefore(quickPlay->sketchbookIndex) +
+    quickPlayLabel->SetSubstituteStrings(QuickPlaySeason().LevelCountBefore(quickPlay->sketchbookIndex) +
                                          quickPlay->levelIndex + 1);
 }
 
 void PNL_GameSelect::BtnOpenCurrentLevel() {
-    Tandrel::LaunchQuickPlay(PanelID::GameSelect, quickPlay->seasonIndex, quickPlay->sketchbookIndex,
-                             quickPlay->levelIndex);
+    const auto [season, sketchbook, level] = *quickPlay;
+    if (VaskUtils::At(QuickPlaySeason().sketchbookDefinitions, sketchbook)->Unlocked) {
+        Tandrel::LaunchQuickPlay(PanelID::GameSelect, season, sketchbook, level);
+        return;
+    }
+    Game::SetCurrentSeasonIndex(season);
+    Game::Inst->SetCurrentSketchbookIndex(sketchbook);
+    PanelManager::Instance->SwitchToScreen(PanelID::GameSelect, PanelID::SketchbookSelect);
 }
 
 bool PNL_GameSelect::UpdateSeen(PanelID screen) {

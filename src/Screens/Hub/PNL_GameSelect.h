@@ -27,6 +27,7 @@ public:
     /// Reaches the file with the next save. Does nothing for a screen without a badge.
     static void SetUpdateSeen(PanelID screen, bool seen);
 
+    /// Starts the quick-play level or, while its sketchbook is locked, shows that on the carousel.
     void BtnOpenCurrentLevel();
     /// Opens the preview of that level of the current sketchbook.
     void LevelButtonSelected(int levelIndex);
@@ -44,6 +45,8 @@ private:
     void ScheduleNextAnim();
     void StillDecorations();
     void ShowQuickPlay();
+    /// On the currency bar, where other screens hide them.
+    void ShowStars();
 
     std::vector<Handle<Animator>> anims;
     Handle<Animator> miniGameAnim;                   // the one decoration that moves from the start

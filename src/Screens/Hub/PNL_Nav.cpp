@@ -9,6 +9,7 @@
 #include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Game/Definitions/SeasonDefinition.h"
+#include "Screens/EndOfRound/PNL_EOR.h"
 
 REGISTER_COMPONENT(PNL_Nav);
 
@@ -63,7 +64,7 @@ void PNL_Nav::Show(Handle<NavMenuPanel> navMenuPanel) {
 
 void PNL_Nav::UpdateDynamicDisplayOptions() {
     const Handle<NavMenuPanel> menu = CurrentNavMenuPanel;
-    const bool mayLeave = !PanelManager::Instance->IsScreenShown(PanelID::EOR);
+    const bool mayLeave = !PNL_EOR::Active();
     if (homeButton) homeButton->SetActive(mayLeave && (!menu || menu->showHomeButton));
     if (settingsButton) settingsButton->SetActive(mayLeave && (!menu || menu->showSettingsButton));
     if (backButton) backButton->SetActive(!menu || menu->showBackButton);
@@ -85,6 +86,7 @@ void PNL_Nav::BtnBack() {
     } else if (panels.IsScreenShown(PanelID::EOR)) {
         panels.DisableScreen(panels.PeekLastScreen());
         panels.DisableScreen(PanelID::Nav);
+        PNL_EOR::Inst->ToggleAnims(true);
     } else {
         panels.NavigateBack();
     }

@@ -59,7 +59,8 @@ void Panel::Transition(std::string_view name) {
     } else if (name == offIdleTransitionName) {
         hiding = Owner().ActiveSelf();
     } else if (name == onTransitionName || name == onIdleTransitionName) {
-        hiding = false;
+        // A screen that is called back before it has gone is not enabled anew, but must still claim the bar.
+        if (std::exchange(hiding, false)) OnEnable();
         Owner().SetActive(true);
         if (addToNavigationHistory) manager.AddScreenToNavHistory(id);
         for (PanelID other : otherPanelsToShow)

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Ui.h"
+#include "Foundation/Localisation/LocManager.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/TimeUtils.h"
+#include "Game/Definitions/SeasonDefinition.h"
+#include "Game/Game.h"
+#include "Game/SagaMap/SagaMapController.h"
+#include "Game/SagaMap/SagaMapLevelNode.h"
+#include "Game/Store.h"
+#include "Screens/Hub/PNL_GameSelect.h"
+#include "Screens/Hub/PNL_MainMenu.h"
+#include "Screens/Hub/PNL_Nav.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using Tandrel::Game;
+using testing::Contains;
+using testing::Not;
+
+constexpr double june2026 = 1'781'000'000;  // before the limited season, whose popup would be in the way
+
+class Hub : public testing::Test {
+protected:
+    ~Hub() override { EXPECT_EQ(game.Errors(), expectedErrors); }
+
+    void Play(std::string_view script) { Playtest::Play(game, script); }
+
+    /// As a player who has won the first level.
+    void OpenHub() {
+        Game::Inst->SetStarRating(0, 0, 0, 2);
+        Play("tap BtnTapToPlay \n until GameSelect \n wait 30");
+    }
+
+    /// Gives a sketchbook of the first season that many copies of the first level.
+    static void SetLevelCount(int book, int count) {
+        auto& books = Game::Inst->seasonDefinitions.at(0)->sketchbookDefinitions;
+        books.at(book)->levelPaths.assign(count, LevelData(books.at(0)->levelPaths.at(0)));
+        Game::Inst->UpdateStarSystem();
+    }
+
+    /// Leaves the hub, makes that sketchbook the current one, and comes back.
+    void TurnTo(int book) {
+        Play("tap OpenSettings \n wait 30");
+        Game::Inst->SetCurrentSketchbookIndex(book);
+        Play("back \n wait 30");
+    }
+
+    /// Once the transitions are over, that page is the only one still drawn.
+    void ExpectOnly(PanelID page) {
+        game.Until(page);
+        game.Wait(40);
+        for (int number = 0; number < std::ssize(PanelManager::Instance->Panels()); ++number) {
+            const auto id = static_cast<PanelID>(number);
+            if (id == PanelID::Nav || id == PanelID::Currency) continue;
+            EXPECT_EQ(PanelManager::Instance->IsScreenEnabled(id), id == page) << "screen " << number;
+        }
+    }
+
+    static Object& OnHub(std::string_view name) { return *PNL_GameSelect::Inst->Owner().Find(name); }
+    static Object& OnBar(std::string_view name) { return *PNL_Nav::Inst->Owner().Find(name); }
+    static SagaMapController& Map() { return *OnHub("SagaMap").Get<SagaMapController>(); }
+    static long ShownNodes() {
+        return std::ranges::count_if(Map().LevelNodes(), [](auto node) { return node->Owner().IsActive(); });
+    }
+
+    Playtest::Driver game{{.utcNow = june2026}};
+    int expectedErrors = 0;
+};
+
+TEST_F(Hub, TitleLeadsToTheFirstLevelUntilItIsWon) {
+    EXPECT_FALSE(PNL_MainMenu::FirstInteraction());
+    game.Tap("BtnTapToPlay");
+    ExpectOnly(PanelID::HUD);
+    EXPECT_FALSE(Audio::IsPlaying("Music_Splash_Lp"));
+
+    game.Restart();
+    EXPECT_TRUE(PNL_MainMenu::FirstInteraction());
+    Play("tap BtnTapToPlay \n until HUD");
+    Playtest::WaitUntilDrawingIsPossible(game);
+    ASSERT_TRUE(Playtest::Solve(game).Won());
+    game.Until(PanelID::EOR);
+
+    game.Restart();
+    game.Tap("BtnTapToPlay");
+    ExpectOnly(PanelID::GameSelect);
+    EXPECT_TRUE(Audio::IsPlaying("Music_Menu_Lp"));
+    EXPECT_FALSE(Audio::IsPlaying("Music_Splash_Lp"));
+    Play("tap QuickPlay \n until HUD");
+    EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 1);
+}
+
+TEST_F(Hub, DamagedSaveIsResetOnlyWhenThePlayerAgrees) {
+    Game::SetTotalCoins(5);
+    game.Quit();
+    Platform::Files::Replace(game.DataFolder() + "/SaveData/default.data", "not a saved game");
+    game.Restart();
+
+    game.Tap("BtnTapToPlay");
+    EXPECT_EQ(game.Popup(), "YesNo");
+    game.Tap("Cancel");
+    ExpectOnly(PanelID::MainMenu);
+    EXPECT_FALSE(Game::IsSaveDataValid());
+
+    Play("tap BtnTapToPlay \n tap Confirm");
+    expectedErrors = game.Errors();
+    game.Tap("BtnTapToPlay");
+    ExpectOnly(PanelID::HUD);
+}
+
+TEST_F(Hub, BackKeyClosesWhatIsOnTopAndThenAsksToQuit) {
+    game.Back();
+    EXPECT_EQ(game.Popup(), "Quit");
+    game.Back();
+    OpenHub();
+
+    Play("tap MapNode2 \n wait 30 \n back");
+    EXPECT_EQ(game.Popup(), "");
+    EXPECT_THAT(game.Buttons(), Not(Contains("PlayLevel")));
+    EXPECT_TRUE(OnHub("Sun").IsActive());
+
+    Play("tap OpenSettings \n tap OpenCredits \n wait 30 \n back");
+    ExpectOnly(PanelID::Settings);
+    game.Back();
+    ExpectOnly(PanelID::GameSelect);
+
+    game.Back();
+    EXPECT_EQ(game.Popup(), "Quit");
+    game.Tap("BtnQuit");
+    EXPECT_FALSE(game.Running());
+}
+
+TEST_F(Hub, BarFollowsAScreenThatIsCalledBackWhileItHides) {
+    OpenHub();
+    PNL_Nav::Inst->BtnSettings();
+    game.Back();
+    ExpectOnly(PanelID::GameSelect);
+    EXPECT_THAT(game.Buttons(), Contains("OpenSettings"));
+    EXPECT_FALSE(PNL_Nav::Inst->BackButtonActive());
+}
+
+TEST_F(Hub, SettingsOutliveTheRun) {
+    OpenHub();
+    Play("tap OpenSettings \n tap MuteMusic \n tap MuteSound \n tap MuteSound \n tap ChooseJapanese");
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(Audio::CategoryVolume("Music"), 0);
+    EXPECT_EQ(Audio::CategoryVolume("UI"), 1);
+    EXPECT_EQ(Quorvant::LocManager::Instance()->CurrentLanguage(), LocLanguages::Japanese);
+}
+
+TEST_F(Hub, MapFitsWhicheverSketchbookIsCurrent) {
+    SetLevelCount(0, 2);
+    OpenHub();
+    EXPECT_EQ(ShownNodes(), 2);
+    EXPECT_TRUE(OnHub("MapNode1/Fill1").IsActive());
+    EXPECT_FALSE(OnHub("MapNode1/Fill2").IsActive());
+
+    Game::Inst->ManuallyUnlockSketchbook(0, 1);
+    for (int count : {50, 8, 12, 1, 0}) {
+        SCOPED_TRACE(count);
+        SetLevelCount(1, count);
+        TurnTo(1);
+        EXPECT_EQ(ShownNodes(), count);
+        ASSERT_EQ(OnHub("Train").IsActive(), count > 0);
+        if (count == 0) continue;
+        const std::string last = fmt::format("MapNode{}", count);
+        EXPECT_THAT(game.Buttons(), Contains(last)) << "the map is scrolled to it";
+        EXPECT_NEAR(OnHub("HeroMarker").Position().x, OnHub(last).Position().x, 0.01f);
+        EXPECT_NEAR(OnHub("TrainMarker").Position().x, OnHub(last).Position().x, 0.01f);
+    }
+}
+
+TEST_F(Hub, MapIsDraggedAndTheTrainStaysOnScreen) {
+    SetLevelCount(0, 20);
+    OpenHub();
+    EXPECT_THAT(game.Buttons(), Not(Contains("MapNode1")));
+    Play("drag 0.1 0.5 0.9 0.5 \n drag 0.1 0.5 0.9 0.5 \n wait 60");
+    EXPECT_GT(Ui::ScreenPointOf(OnHub("MapNode20")).x, 1280);
+    EXPECT_LT(Ui::ScreenPointOf(OnHub("Train")).x, 1240);
+
+    Play("tap MapNode3 \n tap PlayLevel");
+    ExpectOnly(PanelID::HUD);
+    EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 2);
+}
+
+TEST_F(Hub, CoinBoostCountsDownOnTheBarWhileItRuns) {
+    OpenHub();
+    EXPECT_FALSE(OnBar("CoinBoost").IsActive());
+    Store::Inst->SetCoinBoostStartTime(TimeUtils::Now());
+    game.Wait(90);
+    EXPECT_TRUE(OnBar("CoinBoost").IsActive());
+    EXPECT_THAT(OnBar("CoinBoost").GetBelow<Label>()->Text(), testing::EndsWith("59:58"));
+    game.clock.utcNow += 30 * 24 * 3600;
+    game.Wait(2);
+    EXPECT_FALSE(OnBar("CoinBoost").IsActive());
+}
+
+TEST_F(Hub, DecorationsWaitForTheirTurns) {
+    const auto moving = [] {
+        return std::ranges::count_if(std::array{"Sun", "Balloon", "Birds"}, [](auto name) {
+            return OnHub(name).template Get<Animator>()->Enabled();
+        });
+    };
+    OpenHub();
+    EXPECT_EQ(moving(), 0);
+    game.Wait(4 * 3 * 60);
+    EXPECT_EQ(moving(), 3) << "each has had a turn within one pass";
+}
+
+}  // namespace
