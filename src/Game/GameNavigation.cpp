@@ -16,11 +16,7 @@ namespace {
 
 void LeaveLevelFor(PanelID screen, bool showStars) {
     Game::Inst->RemoveCurrentLevel();
-    PanelManager& panels = *PanelManager::Instance;
-    panels.EnableScreen(PanelID::Nav);
-    panels.EnableScreen(PanelID::Currency);
-    PNL_Currency::Inst->starDisplay->SetActive(showStars);
-    panels.SwitchToScreen(PanelID::HUD, screen);
+    PNL_Currency::ReturnToMenus(PanelID::HUD, screen, showStars);
 }
 
 }  // namespace

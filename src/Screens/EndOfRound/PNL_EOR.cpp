@@ -147,6 +147,8 @@ void PNL_EOR::PrepareEor(int stars, int coins, bool reset) {
     SetTitleBarVisible(false);
     if (navigationContainer) navigationContainer->Owner().SetActive(false);
     PanelManager::Instance->DisableScreen(PanelID::Currency);
+    // The bar came up with this screen, but has no place in the win animation.
+    PanelManager::Instance->TurnOffScreenImmediately(PanelID::Nav);
 }
 
 void PNL_EOR::DressForLevel() {
@@ -242,7 +244,7 @@ void PNL_EOR::BtnBack() {
 void PNL_EOR::BtnHome() {
     if (!active || CheckPopups()) return;
     LeaveRound();
-    PNL_Currency::ReturnToHub(PanelID::EOR);
+    PNL_Currency::ReturnToMenus(PanelID::EOR, PanelID::GameSelect, /*showStars=*/true);
     RemoveCurrentLevel(/*showStars=*/true);
 }
 

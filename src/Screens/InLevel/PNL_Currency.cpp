@@ -28,12 +28,12 @@ void PNL_Currency::OnEnable() {
     hintDisplay->SetActive(false);  // hints are unlimited
 }
 
-void PNL_Currency::ReturnToHub(PanelID from) {
+void PNL_Currency::ReturnToMenus(PanelID from, PanelID to, bool showStars) {
     PanelManager& panels = *PanelManager::Instance;
     panels.EnableScreen(PanelID::Nav);
     panels.EnableScreen(PanelID::Currency);
-    Inst->starDisplay->SetActive(true);
-    panels.SwitchToScreen(from, PanelID::GameSelect);
+    Inst->starDisplay->SetActive(showStars);
+    panels.SwitchToScreen(from, to);
 }
 
 void PNL_Currency::BtnAddCurrency() { Tandrel::Game::AddCoins(1000); }

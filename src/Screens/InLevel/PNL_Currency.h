@@ -9,8 +9,8 @@ public:
     static void Describe(Schema<PNL_Currency>& schema);
     static inline Handle<PNL_Currency> Inst;
 
-    /// Switches from a screen that hides the bars to the hub, with both bars and the star counter.
-    static void ReturnToHub(PanelID from);
+    /// Switches from a screen that hides the bars to a menu, bringing both bars back.
+    static void ReturnToMenus(PanelID from, PanelID to, bool showStars);
     /// For testing: grants a thousand coins.
     void BtnAddCurrency();
 

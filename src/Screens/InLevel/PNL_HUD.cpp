@@ -215,7 +215,7 @@ void PNL_HUD::Restart() {
         Game::Inst->LeaveDailyChallenge();
         panels.SwitchToScreen(PanelID::HUD, PanelID::DailyChallenges);
     } else {
-        PNL_Currency::ReturnToHub(PanelID::HUD);
+        PNL_Currency::ReturnToMenus(PanelID::HUD, PanelID::GameSelect, /*showStars=*/true);
     }
 }
 
