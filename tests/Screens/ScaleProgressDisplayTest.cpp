@@ -22,9 +22,10 @@ TEST(ScaleProgressDisplay, ScalesOneAxisAndWritesTheClampedValue) {
     };
     TestEngine engine;
     for (const auto& [fields, value, scale, text] : cases) {
-        const auto bar = engine.Load(fmt::format(
-            "{{use: UI/Text, scale: 2, ScaleProgressDisplay: {{scaleTarget: ., progressDisplay: ., {}}}}}",
-            fields));
+        const auto bar =
+            engine.Load(fmt::format("{{use: UI/Text, scale: [2, 2], ScaleProgressDisplay: {{scaleTarget: ., "
+                                    "progressDisplay: ., {}}}}}",
+                                    fields));
         bar->Get<ScaleProgressDisplay>()->SetProgress(value);
         EXPECT_EQ(bar->LocalScale(), scale) << fields;
         EXPECT_EQ(bar->Get<Label>()->Text(), text);
