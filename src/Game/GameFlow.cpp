@@ -90,6 +90,7 @@ void Game::StopPlay() {
 
 void Game::RemoveCurrentLevel() {
     StopPlay();
+    if (PNL_HUD::EraserFtueActive()) PNL_HUD::Inst->ClearEraserFtue();
     // A fade that has not reached its midpoint would load a level behind the menus.
     if (Fader::Inst) Fader::Inst->Darken(false);
     if (DrawingManager::Inst) DrawingManager::Inst->DestroyLines();
