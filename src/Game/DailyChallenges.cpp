@@ -41,7 +41,8 @@ void DailyChallenges::SetStarRating(int levelIndex, int stars) const {
 }
 
 int DailyChallenges::GetOverallLevelIndex(int daysAhead) const {
-    const float daysElapsed = static_cast<float>((TimeUtils::Now() - FirstExpiry.AsDateTime()).TotalDays());
+    // A float would not tell the first seconds of a day from the midnight before.
+    const double daysElapsed = (TimeUtils::Now() - FirstExpiry.AsDateTime()).TotalDays();
     return daysAhead + std::max(0, static_cast<int>(std::ceil(daysElapsed)));
 }
 

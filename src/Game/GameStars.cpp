@@ -4,6 +4,7 @@
 #include "Game/GameState.h"
 #include "Game/SaveData/SaveProfile.h"
 #include "Platform/Log.h"
+#include "Screens/LevelChoice/PNL_LevelSelect.h"
 
 namespace Tandrel {
 namespace {
@@ -130,6 +131,8 @@ void Game::ManuallyUnlockSeason(int seasonIndex) {
     Data().GetSeasonData(*season).unlocked = true;
     Data().Save();
     UpdateStarSystem();
+    if (PNL_LevelSelect::Inst && PNL_LevelSelect::Inst->IsActiveAndEnabled())
+        PNL_LevelSelect::Inst->UpdateLevels();
 }
 
 void Game::ManuallyUnlockCurrentSeason() { ManuallyUnlockSeason(CurrentSeasonIndex()); }

@@ -95,11 +95,15 @@ void Driver::Send(const Platform::InputEvent& event) {
     Wait();
 }
 
-std::shared_ptr<Texture> Driver::Capture() {
+void Driver::OpenGraphics() {
     RequireRunning();
     if (!context)
         context = std::make_unique<Platform::Window>(
             Platform::Window::Options{.size = options.size, .offscreen = true});
+}
+
+std::shared_ptr<Texture> Driver::Capture() {
+    OpenGraphics();
     return Painter::Capture();
 }
 

@@ -76,7 +76,9 @@ public:
     /// Queues any event and runs a frame.
     void Send(const Platform::InputEvent& event);
 
-    /// Draws the current frame. Nothing is drawn, and no graphics context exists, until this is called.
+    /// Makes the graphics context, which does not exist until something is to be drawn.
+    void OpenGraphics();
+    /// Draws the current frame.
     std::shared_ptr<Texture> Capture();
     void Shot(const std::string& pngPath);
 

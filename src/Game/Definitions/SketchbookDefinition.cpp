@@ -6,7 +6,8 @@
 REGISTER_ASSET(SketchbookDefinition);
 
 void SketchbookDefinition::Describe(Schema<SketchbookDefinition>& schema) {
-    schema.Field("starsRequired", &SketchbookDefinition::starsRequired)
+    schema.Field("sketchbookName", &SketchbookDefinition::sketchbookName)
+        .Field("starsRequired", &SketchbookDefinition::starsRequired)
         .Field("levelPaths", &SketchbookDefinition::levelPaths)
         .Field("sprite", &SketchbookDefinition::sprite)
         .Field("bgColor", &SketchbookDefinition::bgColor)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Foundation/Localisation/SubstitutionEntry.h"
 #include "Game/Definitions/LevelData.h"
 
 /// A set of levels that opens once enough stars are earned in its season's earlier sketchbooks.
@@ -11,6 +12,7 @@ public:
 
     int LevelCount() const { return static_cast<int>(levelPaths.size()); }
 
+    Quorvant::SubstitutionEntry sketchbookName;
     int starsRequired = 0;
     /// In play order. Saved ratings are found by position, so a released list only ever grows at its end.
     std::vector<LevelData> levelPaths;
