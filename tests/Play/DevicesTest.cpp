@@ -178,6 +178,14 @@ TEST_F(DevicesTest, ABlastKillsInSightButNotBehindAWall) {
     EXPECT_TRUE(Game::CurrentDeathScene && Shots().empty());
 }
 
+TEST_F(DevicesTest, ABombKillsEvenByAGlancingBounce) {
+    Open("{use: Props/Cannon, at: [-3.8, 1], shot: Bomb, aim: 270, delay: 0, interval: 0, fuse: 0}",
+         standing);
+    Start();
+    game.Wait(40);
+    EXPECT_FALSE(Game::LevelStarted());
+}
+
 TEST_F(DevicesTest, ABlastPushesBodiesAndSetsOffOnlyTheTriggersNearIt) {
     Open(
         "{use: Props/Cannon, at: [0, 1], aim: 270, delay: 0, interval: 0}, {use: Props/Ball, at: [-0.55, "

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Render/SpriteRenderer.h"
 
@@ -52,6 +53,11 @@ void ChainSpawner::OnStart() {
     for (size_t i = 1; i < joints.size(); ++i) SpawnLink(joints[i - 1], joints[i]);
     endAnchoredObject->connectedBody = links.back().body;
     endAnchoredObject->connectedAnchor.reset();
+    // A chain that is fixed inside its load must not be squeezed out of it.
+    for (const auto& load : endAnchoredObject->AttachedBody()->AttachedColliders())
+        for (const Link& link : links)
+            for (const auto& collider : link.body->AttachedColliders())
+                collider->IgnoreCollision(*load, true);
     SetActive(false);
 }
 
