@@ -190,6 +190,77 @@ TEST_F(Hub, MapIsDraggedAndTheTrainStaysOnScreen) {
     EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 2);
 }
 
+TEST_F(Hub, EveryWayLeadsThereAndBackAndLosesItsBadge) {
+    const std::pair<const char*, PanelID> ways[] = {{"OpenSeasons", PanelID::SeasonSelect},
+                                                    {"OpenMinigames", PanelID::MinigameSelect}};
+    OpenHub();
+    for (auto [button, screen] : ways) {
+        SCOPED_TRACE(button);
+        const Object& badge = *OnHub(button).Find("Badge");
+        EXPECT_TRUE(badge.IsActive());
+        for (const char* wayBack : {"back", "tap BtnBack", "tap OpenSettings \n tap BtnHome"}) {
+            game.Tap(button);
+            ExpectOnly(screen);
+            Play(wayBack);
+            ExpectOnly(PanelID::GameSelect);
+        }
+        EXPECT_FALSE(badge.IsActive());
+    }
+}
+
+TEST_F(Hub, LockedSketchbookCannotBePlayedFromTheMapUntilItIsUnlocked) {
+    SetLevelCount(0, 4);
+    SetLevelCount(1, 4);
+    OpenHub();
+    game.Tap("MapNode4");
+    TurnTo(1);
+    EXPECT_FALSE(OnHub("LevelPreview").IsActive()) << "that card was of the other sketchbook";
+
+    Play("tap MapNode2 \n wait 30");
+    EXPECT_EQ(OnHub("CardHolder/Number").Get<Label>()->Text(), "6");
+    EXPECT_THAT(game.Buttons(), Not(Contains("PlayLevel")));
+    Play("tap UnlockByAdvert \n tap CollectAdvertReward \n wait 30");
+    EXPECT_FALSE(OnHub("MapNode2/Locked").IsActive());
+    game.Tap("PlayLevel");
+    ExpectOnly(PanelID::HUD);
+}
+
+TEST_F(Hub, QuickPlayStopsAtALockedSketchbook) {
+    SetLevelCount(0, 1);
+    SetLevelCount(1, 4);
+    OpenHub();
+    PNL_GameSelect::IncrementQuickPlay();
+    game.Tap("QuickPlay");
+    ExpectOnly(PanelID::SketchbookSelect);
+    EXPECT_EQ(Game::Inst->CurrentSketchbookIndex(), 1);
+}
+
+TEST_F(Hub, LimitedSeasonIsAnnouncedOnceAndOfferedUntilItEnds) {
+    const SeasonDefinition& season = *Game::Inst->seasonDefinitions.back();
+    while (!season.IsVisible()) {
+        game.clock.utcNow += 24 * 3600;
+        ASSERT_GT(season.RemainingVisibleTime(), TimeSpan{});
+    }
+    OpenHub();
+    EXPECT_EQ(game.Popup(), "WhatsNew");
+    Play("tap Later \n tap OpenSettings \n wait 2");
+    EXPECT_FALSE(OnBar("LimitedSeasonButton").IsActive());
+    game.Back();
+    ExpectOnly(PanelID::GameSelect);
+
+    Game::Inst->SetCurrentSketchbookIndex(2);  // more than the limited season has
+    Play("tap LimitedSeasonButton \n tap PlaySeason");
+    ExpectOnly(PanelID::SketchbookSelect);
+    EXPECT_EQ(&Game::Inst->CurrentSeason(), &season);
+    EXPECT_EQ(Game::Inst->CurrentSketchbookIndex(), 0);
+    game.Tap("BtnHome");
+    ExpectOnly(PanelID::GameSelect);
+
+    game.clock.utcNow += 365 * 24 * 3600;
+    game.Wait(70);
+    EXPECT_FALSE(OnBar("LimitedSeasonButton").IsActive());
+}
+
 TEST_F(Hub, CoinBoostCountsDownOnTheBarWhileItRuns) {
     OpenHub();
     EXPECT_FALSE(OnBar("CoinBoost").IsActive());

@@ -10,6 +10,7 @@
 #include "Game/SagaMap/LevelStanding.h"
 #include "LevelPlay/Pencils/Pencil.h"
 #include "LevelPlay/Player/CharacterArt.h"
+#include "Screens/LevelChoice/PNL_LevelSelect.h"
 
 using Tandrel::Game;
 
@@ -23,7 +24,8 @@ void LevelPreviewButton::Describe(Schema<LevelPreviewButton>& schema) {
         .Field("starFills", &LevelPreviewButton::starFills)
         .Field("lockedStateObjects", &LevelPreviewButton::lockedStateObjects)
         .Field("unlockedStateObjects", &LevelPreviewButton::unlockedStateObjects)
-        .Operation("BtnPlayLevel", &LevelPreviewButton::BtnPlayLevel);
+        .Operation("BtnPlayLevel", &LevelPreviewButton::BtnPlayLevel)
+        .Operation("BtnUnlock", &LevelPreviewButton::BtnUnlock);
 }
 
 void LevelPreviewButton::Init(int index, Handle<LevelPreviewPopup> popup) {
@@ -52,3 +54,5 @@ void LevelPreviewButton::BtnPlayLevel() {
     if (IsLevelOpen(levelIndex)) levelPopupContainer->LaunchLevel(levelIndex);
     levelPopupContainer->ClosePopup();
 }
+
+void LevelPreviewButton::BtnUnlock() { PNL_LevelSelect::Inst->BtnManuallyUnlock(); }

@@ -19,6 +19,8 @@ public:
 
     /// Closes the preview, and starts the level if it is open. Fails when there is no such level.
     void BtnPlayLevel();
+    /// Offers the advert that unlocks the sketchbook.
+    void BtnUnlock();
 
 private:
     void OnEnable() override { ShowCurrentPencil(); }

@@ -7,8 +7,8 @@
 #include "Foundation/UI/Panels/Panel.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
-#include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Game/Definitions/SeasonDefinition.h"
+#include "Screens/Carousel/CarouselPanel.h"
 #include "Screens/EndOfRound/PNL_EOR.h"
 
 REGISTER_COMPONENT(PNL_Nav);
@@ -18,8 +18,8 @@ namespace {
 bool CarouselLocked(PanelID screen) {
     const Handle<Panel> panel = PanelManager::Instance->Panels()[static_cast<size_t>(screen)];
     if (!panel) return false;
-    const Handle<ScrollSnap> carousel = panel->Owner().GetBelow<ScrollSnap>(Include::All);
-    return carousel && carousel->IsLocked();
+    const Handle<CarouselPanel> carousel = panel->Get<CarouselPanel>();
+    return carousel && carousel->ScrollLocked();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Engine/UI/Label.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
+#include "Screens/LevelChoice/PNL_SeasonSelect.h"
 #include "Services/Prompts/RateMe.h"
 
 using Tandrel::Game;
@@ -29,6 +30,8 @@ void PNL_Popups::Describe(Schema<PNL_Popups>& schema) {
         .Field("starsNeededText", &PNL_Popups::starsNeededText)
         .Operation("SetMorvikPopupShown", [](PNL_Popups&, bool shown) { SetMorvikPopupShown(shown); })
         .Operation("SetAusPackShown", [](PNL_Popups&, bool shown) { SetAusPackShown(shown); })
+        .Operation("OpenCurrentSeason", &PNL_Popups::OpenCurrentSeason)
+        .Operation("OpenSeason", &PNL_Popups::OpenSeason)
         .Operation("BtnQuit", &PNL_Popups::BtnQuit);
     for (const char* answer : {"BtnFeedbackTooEasy", "BtnFeedbackTooHard", "BtnFeedbackTooManyAds",
                                "BtnFeedbackNotEnoughVariety", "BtnNotifications", "BtnDeclineNotifications"})
@@ -50,5 +53,9 @@ void PNL_Popups::SetAusPackShown(bool shown) { SaveFlag(ausPackKey, shown); }
 void PNL_Popups::SetStarsNeeded(int stars) { starsNeededText->SetText(std::to_string(stars)); }
 
 void PNL_Popups::ShowRateMe() { rateMe->ShowRateMe(); }
+
+void PNL_Popups::OpenCurrentSeason() { PNL_SeasonSelect::Inst->OpenCurrentSeason(); }
+
+void PNL_Popups::OpenSeason(int seasonIndex) { PNL_SeasonSelect::Inst->OpenSeason(seasonIndex); }
 
 void PNL_Popups::BtnQuit() { Application::Quit(); }

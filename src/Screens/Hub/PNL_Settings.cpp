@@ -4,6 +4,7 @@
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Game/Settings.h"
 #include "Screens/Hub/PNL_GameSelect.h"
+#include "Screens/LevelChoice/PNL_SeasonSelect.h"
 
 REGISTER_COMPONENT(PNL_Settings);
 
@@ -21,4 +22,5 @@ void PNL_Settings::BtnToggleMusicMute() { Tandrel::Settings::Inst->ToggleMusicMu
 void PNL_Settings::CheckSeasonSelect() {
     const PanelManager& panels = *PanelManager::Instance;
     if (panels.IsScreenEnabled(PanelID::GameSelect)) PNL_GameSelect::Inst->ToggleAnims(true);
+    if (panels.IsScreenEnabled(PanelID::SeasonSelect)) PNL_SeasonSelect::Inst->ToggleAnims(true);
 }
