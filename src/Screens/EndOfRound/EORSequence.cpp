@@ -63,7 +63,10 @@ void PNL_EOR::ShowPhase(EorPhase phase) {
 PNL_EOR::ProgressionVisuals PNL_EOR::Enter(EorPhase phase) {
     Tandrel::SaveLevelData& level = CurrentLevelData();
     switch (phase) {
-        case EorPhase::LuckyTickets: Game::SetLuckyTickets(0); return ProgressionVisuals::NoThanks;
+        case EorPhase::LuckyTickets:
+            Game::SetLuckyTickets(0);
+            spentLuckyTickets = true;
+            return ProgressionVisuals::NoThanks;
         case EorPhase::StarsEarned:
             SetTitleBarVisible(true);
             starsEarnedPhase->SetAutoContinueOnComplete(roundEarnedStars == 3 && IsDue(EorPhase::LuckyPen));

@@ -64,6 +64,7 @@ void PNL_EOR::Describe(Schema<PNL_EOR>& schema) {
         .Field("luckyPenPhase", &PNL_EOR::luckyPenPhase)
         .Field("levelRewardsPhase", &PNL_EOR::levelRewardsPhase)
         .Field("autoProgressionSettings", &PNL_EOR::autoProgressionSettings)
+        .Field("afterLuckyRound", &PNL_EOR::afterLuckyRound)
         .Field("coinsEarnedText", &PNL_EOR::coinsEarnedText)
         .Field("coinPayout", &PNL_EOR::coinPayout)
         .Field("jackpotButtonAnim", &PNL_EOR::jackpotButtonAnim)
@@ -135,6 +136,7 @@ void PNL_EOR::PrepareEor(int stars, int coins, bool reset) {
     active = true;
     if (reset) coinsShown = starsShown = 0;
     skipStars = coinsMultiplied = popupShownThisRound = hasHurried = currentPhaseCompleted = false;
+    spentLuckyTickets = false;
     currentPhaseObj = nullptr;
     currentPhase = EorPhase::None;
     roundEarnedStars = stars;
@@ -218,6 +220,10 @@ void PNL_EOR::EndRound() {
 
 void PNL_EOR::CloseOutEOR() {
     EndRound();
+    if (spentLuckyTickets && !afterLuckyRound.Bindings().empty()) {
+        PanelManager::Instance->DisableScreen(PanelID::EOR);
+        return afterLuckyRound.Invoke();
+    }
     CheckPopups();
     PanelManager::Instance->SwitchToScreen(PanelID::EOR, PanelID::HUD);
     Audio::Stop(menuMusic);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Assets/Event.h"
 #include "Engine/Core/NamedEnum.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
 
@@ -146,6 +147,9 @@ private:
     Handle<AnimatedReveal> progressionContainer, navigationContainer, titleContainer;
     Handle<EORPhase> luckyTicketsPhase, starsEarnedPhase, luckyPenPhase, levelRewardsPhase;
     std::vector<AutoProgressSetting> autoProgressionSettings;
+    /// Ends a round that spent lucky tickets, in place of the next level. What it opens goes on to that
+    /// level.
+    Event afterLuckyRound;
     Handle<Label> coinsEarnedText;
     Handle<CoinPayout> coinPayout;
     Handle<Animator> jackpotButtonAnim;
@@ -156,7 +160,7 @@ private:
     int roundEarnedStars = 0, coinsEarned = 0;
     Tandrel::SaveLevelData* currentLevelData = nullptr;  // in the loaded profile
     Handle<PooledObject> currentWinAnim;
-    bool popupShownThisRound = false;
+    bool popupShownThisRound = false, spentLuckyTickets = false;
 
     EorPhase currentPhase = EorPhase::None;
     Handle<EORPhase> currentPhaseObj;

@@ -32,11 +32,15 @@ void CoinPayout::PayOut() {
 Routine CoinPayout::SendCoins() {
     const int perCoin = std::max({1, flyoutPerCoins, (owed - 1) / std::max(maxFlyoutCoins, 1) + 1});
     while (owed > 0) {
-        const int value = std::min(owed, perCoin);
-        owed -= value;
-        CoinFlyout(value);
+        SendOwed(perCoin);
         co_await Seconds(flyoutInterval);
     }
+}
+
+void CoinPayout::SendOwed(int value, bool instant) {
+    value = std::min(value, owed);
+    owed -= value;
+    if (value > 0) CoinFlyout(value, instant);
 }
 
 void CoinPayout::CoinFlyout(int value, bool instant) {

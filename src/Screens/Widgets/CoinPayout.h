@@ -15,12 +15,19 @@ public:
     void Owe(int coins);
     /// Brings up the currency bar and sends what is owed as a stream of coins.
     void PayOut();
+    /// Sends one coin, worth `value` of what is owed, or as much as is left.
+    void SendOwed(int value, bool instant = false);
     /// Sends one coin, worth `value` on top of what is owed.
     void CoinFlyout(int value, bool instant = false);
     /// Clears the air and credits all that is unpaid.
     void Settle();
     /// Owed or in the air.
     int Unpaid() const { return owed + inTheAir; }
+
+    int flyoutPerCoins = 10;      // what one flying coin is worth
+    int maxFlyoutCoins = 60;      // a larger sum makes each worth more
+    float flyoutInterval = 0.1f;  // seconds between coins
+    Flyout flyout;
 
 private:
     void OnDisable() override { Settle(); }
@@ -31,10 +38,6 @@ private:
 
     Template<PooledObject> flyoutPrefab;
     Handle<Object> flyoutOrigin;
-    int flyoutPerCoins = 10;      // what one flying coin is worth
-    int maxFlyoutCoins = 60;      // a larger sum makes each worth more
-    float flyoutInterval = 0.1f;  // seconds between coins
-    Flyout flyout;
 
     int owed = 0, inTheAir = 0;
     std::vector<Handle<PooledObject>> coinInstances;

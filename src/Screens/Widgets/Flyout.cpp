@@ -14,8 +14,13 @@ void Flyout::Describe(Schema<Flyout>& schema) {
 }
 
 void Flyout::Fly(Handle<PooledObject> flyer, std::function<Vec3()> destination, Action onLanded) const {
+    const Vec3 control = VaskUtils::AddX(flyer->Owner().Position(), Random::Range(minStrayX, maxStrayX));
+    FlyVia(flyer, control, std::move(destination), std::move(onLanded));
+}
+
+void Flyout::FlyVia(Handle<PooledObject> flyer, Vec3 control, std::function<Vec3()> destination,
+                    Action onLanded) const {
     const Vec3 origin = flyer->Owner().Position();
-    const Vec3 control = VaskUtils::AddX(origin, Random::Range(minStrayX, maxStrayX));
     const auto place = [=, curve = easing](float t) {
         flyer->Owner().SetPosition(
             VaskUtils::GetQuadraticBezierPoint(origin, control, destination(), curve.Evaluate(t)));

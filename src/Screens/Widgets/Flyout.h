@@ -15,6 +15,9 @@ struct Flyout {
     /// object is recycled and `onLanded` runs. Recycling or deactivating it before that ends the flight
     /// silently.
     void Fly(Handle<PooledObject> flyer, std::function<Vec3()> destination, Action onLanded) const;
+    /// The same along a curve that swings out towards `control`.
+    void FlyVia(Handle<PooledObject> flyer, Vec3 control, std::function<Vec3()> destination,
+                Action onLanded) const;
 
     float duration = 0.333f;             // seconds
     float minStrayX = 2, maxStrayX = 5;  // world units

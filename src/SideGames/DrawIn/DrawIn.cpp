@@ -1,6 +1,7 @@
 #include "SideGames/DrawIn/DrawIn.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Render/Material.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
 #include "Platform/Log.h"
@@ -22,7 +23,22 @@ static void Read(const Node& node, DrawPath& level, const ReadContext&) {
 
 REGISTER_COMPONENT(DrawIn);
 
-void DrawIn::Describe(Schema<DrawIn>& schema) { schema.Field("drawingPaths", &DrawIn::drawingPaths); }
+void DrawIn::Describe(Schema<DrawIn>& schema) {
+    schema.Field("drawingPaths", &DrawIn::drawingPaths)
+        .Field("coinsPerStar", &DrawIn::coinsPerStar)
+        .Field("ratingSegments", &DrawIn::ratingSegments)
+        .Field("ratingColors", &DrawIn::ratingColors)
+        .Field("dottedLineMaterial", &DrawIn::dottedLineMaterial)
+        .Field("outlineMaterial", &DrawIn::outlineMaterial)
+        .Field("dottedLineScale", &DrawIn::dottedLineScale)
+        .Field("dottedLineSpeed", &DrawIn::dottedLineSpeed)
+        .Field("ratingMaterials", &DrawIn::ratingMaterials)
+        .Field("lineWidth", &DrawIn::lineWidth)
+        .Field("badStateOutlineWidth", &DrawIn::badStateOutlineWidth)
+        .Field("menuOutlineWidth", &DrawIn::menuOutlineWidth)
+        .Field("lineGrowthSpeed", &DrawIn::lineGrowthSpeed)
+        .Field("perfectLeeway", &DrawIn::perfectLeeway);
+}
 
 int DrawIn::CurrentLevelIndex() { return Game::Data().ReadKeyedInt(levelIndexKey); }
 void DrawIn::SetCurrentLevelIndex(int index) { Game::Data().WriteKeyedInt(levelIndexKey, index); }
@@ -52,4 +68,14 @@ void DrawIn::SetStarRating(int index, int stars) const {
 void DrawIn::UpdateLockedStates() {
     for (int i = 0; i < std::ssize(drawingPaths); ++i)
         drawingPaths[i].Unlocked = i == 0 || GetStarRating(i - 1) > 0;
+}
+
+DrawIn::Rating DrawIn::Rate(float lineLength, float outlineLength) const {
+    if (std::abs(lineLength - outlineLength) < perfectLeeway) return Rating::Perfect;
+    for (size_t i = 0; i < ratingSegments.size(); ++i) {
+        const float segment = ratingSegments[i] * outlineLength;
+        if (lineLength < segment) return static_cast<Rating>(i);
+        lineLength -= segment;
+    }
+    return Rating::TooLong;
 }

@@ -4,6 +4,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Physics/Collider.h"
 #include "Game/Game.h"
+#include "Screens/InLevel/PNL_HUD.h"
 
 REGISTER_COMPONENT(ScratchiePickup);
 
@@ -12,5 +13,6 @@ void ScratchiePickup::OnTriggerBegin(Collider& other) {
     collected = true;
     Owner().SetActive(false);
     Audio::Play("Pickup_Ticket");
+    PNL_HUD::Inst->ScratchieFlyout(Owner().Position());
     Tandrel::Game::AddLuckyTickets(1);
 }
