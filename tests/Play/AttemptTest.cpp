@@ -154,7 +154,7 @@ TEST_F(AttemptTest, AKillerThatCannotBeSeenTakesTwoMoreSteps) {
     int framesLived[2] = {};
     for (int hidden = 0; hidden < 2; ++hidden) {
         Open(fmt::format("{{use: Props/Wall, tag: Kill, at: [-3, -1.7], size: 0.5, layer: {}}}",
-                         hidden ? "Projectile" : "Default"));
+                         hidden ? "Chain" : "Default"));
         Start();
         for (; Alive() && framesLived[hidden] < 100; ++framesLived[hidden]) game.Wait();
     }
