@@ -13,13 +13,18 @@ void RoundFixture::WinWith(int stars) {
     ASSERT_EQ(PNL_EOR::RoundEarnedStars(), stars);
 }
 
-void RoundFixture::TapThrough() {
+void RoundFixture::TapToEnd() {
     for (int frame = 0; frame < 1800 && PNL_EOR::Active(); ++frame) {
         const auto buttons = {"BtnNextLevel", "BtnHideCurrentPopup", "SelectItem"};
         const auto ready = std::ranges::find_if(buttons, [this](const char* name) { return CanTap(name); });
         ready == buttons.end() ? game.Wait() : game.Tap(*ready);
     }
     ASSERT_FALSE(PNL_EOR::Active());
+}
+
+void RoundFixture::TapThrough() {
+    TapToEnd();
+    if (Shows("Scratchie")) game.Tap("NoThanks");
     Playtest::WaitUntilDrawingIsPossible(game);
 }
 

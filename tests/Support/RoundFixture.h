@@ -10,7 +10,9 @@ protected:
     void OpenQuickLevel() { Open("", "completionTime: 0.2"); }
     /// Scribbles away enough lead for that many stars, up to the frame in which the round's screen opens.
     void WinWith(int stars);
-    /// Presses whatever moves the round on, until the next level can be drawn on.
+    /// Presses whatever moves the round on, until it is closed out.
+    void TapToEnd();
+    /// The same, and on past any scratch card until the next level can be drawn on.
     void TapThrough();
     /// Lets a change of screens play out, and closes any news that the hub brings up.
     void Settle();

@@ -122,6 +122,11 @@ Handle<Object> Ui::ObjectAt(Vec2 screenPoint) {
 
 bool Ui::IsPointerOverUi() { return static_cast<bool>(ObjectAt(Input::PointerPosition())); }
 
+bool Ui::IsPointerOverButton() {
+    const Handle<Object> hit = ObjectAt(Input::PointerPosition());
+    return hit && hit->GetAbove<Button>();
+}
+
 Vec2 Ui::ScreenPointOf(const Object& object) {
     return CameraOf(object)->WorldToScreen(object.ToWorld({object.Get<UiRect>()->Area().Center(), 0}));
 }

@@ -14,6 +14,7 @@ namespace Ui {
 Handle<Object> ObjectAt(Vec2 screenPoint);
 /// Whether the pointer is on a control, or on a graphic that blocks it.
 bool IsPointerOverUi();
+bool IsPointerOverButton();
 /// Where the middle of an object's rectangle is on the screen. The object must be under a canvas.
 Vec2 ScreenPointOf(const Object& object);
 

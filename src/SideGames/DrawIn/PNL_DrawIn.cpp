@@ -6,7 +6,6 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/LineRenderer.h"
-#include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Ui.h"
@@ -32,11 +31,6 @@ constexpr std::string_view tutorialShownKey = "DrawInTutorialShown";
 constexpr std::string_view drawLoop = "Line_Draw_Lp", music = "Music_Splash_Lp";
 
 bool IsOnScreen() { return PanelManager::Instance->IsScreenShown(PanelID::DrawIn); }
-
-bool PointerIsOnButton() {
-    const Handle<Object> hit = Ui::ObjectAt(Input::PointerPosition());
-    return hit && hit->GetAbove<Button>();
-}
 
 /// Anticlockwise, within half a turn. 0 when either is zero.
 float SignedAngle(Vec2 from, Vec2 to) { return AngleOf(Vec2(glm::dot(from, to), Cross(from, to))); }
@@ -151,7 +145,7 @@ bool PNL_DrawIn::PopupIsOpen() {
 void PNL_DrawIn::FollowPointer() {
     if (Input::PointerWentDown() && finished) {
         skipStars = true;
-    } else if (Input::PointerWentDown() && !PointerIsOnButton()) {
+    } else if (Input::PointerWentDown() && !Ui::IsPointerOverButton()) {
         drawing = true;
         prompt->SetActive(false);
         Audio::Play("Line_Draw_Start");

@@ -6,6 +6,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Ui.h"
 #include "Foundation/Utilities/Geometry.h"
 #include "Foundation/Utilities/RectMath.h"
 #include "Foundation/Utilities/Routines.h"
@@ -61,7 +62,7 @@ void ScratchieMask::CreateTexture() {
 
 void ScratchieMask::OnFrame() {
     if (!PNL_Scratchie::CurrentScratchie || completed) return;
-    if (Input::PointerHeld()) ScratchTo(PointerTexel());
+    if (Input::PointerHeld() && !Ui::IsPointerOverButton()) ScratchTo(PointerTexel());
     if (Input::PointerWentUp()) {
         Audio::Stop(scratchLoop);
         Audio::Play("Line_Draw_End");

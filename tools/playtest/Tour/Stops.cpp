@@ -4,8 +4,8 @@
 
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
-#include "SideGames/DrawIn/PNL_DrawIn.h"
 #include "playtest/Driver.h"
+#include "playtest/GuessAndScratch.h"
 
 namespace Playtest {
 namespace {
@@ -16,11 +16,7 @@ bool LimitedSeasonIsOn() {
     });
 }
 
-void HoldForAPerfectLine(Driver& game) {
-    game.Press(Driver::PixelAt({0.5f, 0.5f}));
-    game.WaitFor([] { return PNL_DrawIn::Inst->GetCurrentRating() == DrawIn::Rating::Perfect; }, 30);
-    game.Release();
-}
+void HoldForAPerfectLine(Driver& game) { GuessLength(game, 1); }
 
 void DamageTheSaveFile(Driver& game) {
     game.Quit();
