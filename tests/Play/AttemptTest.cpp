@@ -53,6 +53,13 @@ TEST_F(AttemptTest, TheHeroClimbsALinesEndFromEitherSideAndAWobblyRamp) {
             0.25f);
 }
 
+TEST_F(AttemptTest, TheHeroDoesNotClingToAWallThatHeFallsAgainst) {
+    Open("{use: Props/Wall, at: [-3.4, 0.5], size: [0.5, 5]}", "playerSpawnPos: [-4, 2]");
+    Start();
+    game.Wait(90);
+    EXPECT_NEAR(Hero().y, -1.7f, 0.05f);
+}
+
 TEST_F(AttemptTest, AGentleSlopeIsWalkedAndAtASteepOneTheHeroIsCountedOut) {
     Open(Slope(55));
     Start();

@@ -31,6 +31,7 @@ REGISTER_COMPONENT(Player);
 namespace {
 
 constexpr int StepsUntilHiddenKillerKills = 2;
+constexpr float SheerFaceOverhang = -0.2f;  // the y of its normal
 constexpr float CountdownSeconds = 3;
 constexpr float DeathEffectSeconds = 3;
 
@@ -128,8 +129,14 @@ void Player::OnPhysicsStep() {
 
 bool Player::MayDrive() {
     collider->GetContacts(contacts);
+    const float leastFooting = std::cos(Radians(maxIncline));
+    const bool standing = std::any_of(contacts.begin(), contacts.end(), [&](const ContactPoint& contact) {
+        return contact.normal.y >= leastFooting;
+    });
+    // In the air, sheer faces count too: pressing against one, it would hang there by friction.
+    const float steepAbove = standing ? 0 : SheerFaceOverhang;
     const bool tooSteep = std::any_of(contacts.begin(), contacts.end(), [&](const ContactPoint& contact) {
-        return contact.normal.y > 0 && contact.normal.y < std::cos(Radians(maxIncline));
+        return contact.normal.y > steepAbove && contact.normal.y < leastFooting;
     });
     if (!tooSteep) lastNonSteepStep = Time::Now();
     return lastNonSteepStep + tooSteepCooldown >= Time::Now();
