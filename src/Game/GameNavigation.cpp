@@ -10,6 +10,7 @@
 #include "Screens/Hub/PNL_Nav.h"
 #include "Screens/InLevel/PNL_Currency.h"
 #include "Screens/InLevel/PNL_HUD.h"
+#include "SideGames/Calendar/UI_AdventCalendar.h"
 
 namespace Tandrel {
 namespace {
@@ -50,6 +51,8 @@ void Game::OnFrame() {
     const PanelManager& panels = *PanelManager::Instance;
     if (panels.popupController->IsShowing()) {
         panels.popupController->PopupCancelled();
+    } else if (panels.IsScreenShown(PanelID::AdventCalendar)) {
+        UI_AdventCalendar::instance->ClosePanel();
     } else if (panels.IsScreenShown(PanelID::HUD)) {
         PNL_HUD::Inst->Restart();
     } else if (panels.IsScreenShown(PanelID::Jackpot)) {

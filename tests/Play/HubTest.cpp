@@ -35,7 +35,7 @@ protected:
     /// As a player who has won the first level.
     void OpenHub() {
         Game::Inst->SetStarRating(0, 0, 0, 2);
-        Play("tap BtnTapToPlay \n until GameSelect \n wait 30");
+        Play("tap BtnTapToPlay \n tap CloseCalendar \n wait 30");
     }
 
     /// Gives a sketchbook of the first season that many copies of the first level.
@@ -88,7 +88,7 @@ TEST_F(Hub, TitleLeadsToTheFirstLevelUntilItIsWon) {
     game.Until(PanelID::EOR);
 
     game.Restart();
-    game.Tap("BtnTapToPlay");
+    Play("tap BtnTapToPlay \n tap CloseCalendar");
     ExpectOnly(PanelID::GameSelect);
     EXPECT_TRUE(Audio::IsPlaying("Music_Menu_Lp"));
     EXPECT_FALSE(Audio::IsPlaying("Music_Splash_Lp"));
@@ -241,9 +241,10 @@ TEST_F(Hub, LimitedSeasonIsAnnouncedOnceAndOfferedUntilItEnds) {
         game.clock.utcNow += 24 * 3600;
         ASSERT_GT(season.RemainingVisibleTime(), TimeSpan{});
     }
-    OpenHub();
+    Game::Inst->SetStarRating(0, 0, 0, 2);
+    Play("tap BtnTapToPlay \n wait 30");
     EXPECT_EQ(game.Popup(), "WhatsNew");
-    Play("tap Later \n tap OpenSettings \n wait 2");
+    Play("tap Later \n tap CloseCalendar \n tap OpenSettings \n wait 2");
     EXPECT_FALSE(OnBar("LimitedSeasonButton").IsActive());
     game.Back();
     ExpectOnly(PanelID::GameSelect);

@@ -25,6 +25,7 @@ protected:
         game.Tap("BtnTapToPlay");
         Settle();
         if (Shows("HUD")) game.Tap("Leave"), Settle();
+        if (Shows("AdventCalendar")) game.Tap("CloseCalendar");
         game.Tap("OpenMinigames");
         game.Tap("OpenDrawIn");
         game.Until(PanelID::DrawInSelect);

@@ -63,12 +63,16 @@ const std::vector<Stop>& Stops() {
 
         // Side games
         {"Minigames", "hub; tap OpenMinigames; until MinigameSelect"},
+        {"Pictures", "tap OpenColourIt; until ColourItSelect"},
+        {"ColourItRules", "tap BtnPlayLevel; popup FTUEColourIt"},
+        {"ColourIt", "tap Confirm; tap Colour6; tap Shade1; click 0.45 0.93; tap Colour4; click 0.6 0.28"},
         {"DrawInShapes", "hub; tap OpenMinigames; tap OpenDrawIn; until DrawInSelect"},
         {"DrawInRules", "tap BtnPlayLevel; popup FTUEDrawIn"},
         {"DrawIn", "tap Confirm; until DrawIn"},
         {"DrawInResult", "wait 600", nullptr, HoldForAPerfectLine},
 
         // The calendar
+        {"Calendar", "hub; tap OpenCalendar; until AdventCalendar"},
 
         // What further rounds bring
         {"Hint", "hub; tap BtnOpenCurrentLevel; until HUD; tap BtnHint"},

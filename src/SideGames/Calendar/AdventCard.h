@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Scene/Component.h"
+#include "SideGames/Calendar/AdventData.h"
+
+class Image;
+class Label;
+class Sprite;
+namespace Quorvant {
+class UILocLabelText;
+}
+
+/// One day's card in the calendar: red on even days and green on odd ones.
+class AdventCard : public Component {
+public:
+    static void Describe(Schema<AdventCard>& schema);
+
+    /// A day that has passed is closed whatever `claimed` says. Fails when a picture is missing.
+    void Init(const AdventData& data, int position, bool claimed);
+    /// Shrinks with its distance, in canvas units, from the middle of the strip.
+    void OnPosChanged(float relPosX);
+
+    std::optional<AdventData> currentData;
+    bool isRed = false, isCurrentGame = false, isClaimed = false;
+    int index = 0;  // in the strip
+
+private:
+    /// The parts that each of the two looks has.
+    struct Look {
+        static void Describe(Schema<Look>& schema);
+
+        Handle<Object> card, active, completed;
+        Handle<Quorvant::UILocLabelText> dayTitle, subtitle;
+        Handle<Image> gameIconImage, mainImage, rewardIcon;
+        Handle<Label> rewardAmount;
+    };
+
+    void Fill(const Look& look) const;
+
+    std::vector<AssetRef<Sprite>> gameIcons;  // by game number, from 1
+    Look red, green;
+};
+
+/// A reward's icon on a red or a green ground.
+class AdventReward : public Component {
+public:
+    static void Describe(Schema<AdventReward>& schema);
+
+    /// `icon` is a resource path.
+    void Init(std::string_view icon, std::string reward, bool isRed);
+
+    std::string rewardString;
+
+private:
+    Handle<Image> rewardIconImage;
+    Handle<Object> red, green;
+};

@@ -1,0 +1,60 @@
+#include "SideGames/ColourIt/PictureLayers.h"
+
+namespace PictureLayers {
+namespace {
+
+constexpr Texel white{255, 255, 255, 255};
+
+template <class Change>
+Texture Mapped(const Texture& source, Change change) {
+    Texture copy(source);
+    for (Texel& texel : copy.EditTexels()) texel = change(texel);
+    return copy;
+}
+
+Color Over(const Color& top, const Color& below) { return Lerp(below, top, top.a).WithAlpha(1); }
+
+}  // namespace
+
+Texture LiftedOffPaper(const Texture& drawing) {
+    return Mapped(drawing, [](Texel texel) {
+        const auto darkness = static_cast<std::uint8_t>((255 - texel.g) * texel.a / 255);
+        const bool isShading = darkness > 0 && darkness < 255;
+        return Texel{0, 0, isShading, darkness};  // the least blue that marks it as such
+    });
+}
+
+Texture Shading(const Texture& picture) {
+    return Mapped(picture, [](Texel texel) {
+        if (texel == white) return texel;
+        return texel.b != 0 ? Texel{0, 0, 0, texel.a} : Texel{texel.r, texel.g, 0, 0};
+    });
+}
+
+Texture Colouring(const Texture& picture, float threshold) {
+    return Mapped(picture, [threshold](Texel texel) {
+        const Color c = texel.ToColor();
+        if (c.r > threshold || c.g > threshold || c.b > threshold || c.a < 1 - threshold) texel.a = 0;
+        return texel;
+    });
+}
+
+Texture Flattened(const Texture& colouring, const Texture& shading) {
+    Texture flat(colouring);
+    const std::span<Texel> texels = flat.EditTexels();
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] =
+            Texel::From(Over(shading.Texels()[i].ToColor(), Over(texels[i].ToColor(), Color::White())));
+    return flat;
+}
+
+void Stamp(Texture& picture, const Texture& logo, Vec2i corner) {
+    for (int y = 0; y < logo.Height(); ++y) {
+        for (int x = 0; x < logo.Width(); ++x) {
+            const Vec2i at = corner + Vec2i(x, y);
+            picture.SetPixel(at.x, at.y, Over(logo.GetPixel(x, y), picture.GetPixel(at.x, at.y)));
+        }
+    }
+}
+
+}  // namespace PictureLayers

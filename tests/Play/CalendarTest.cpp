@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Assets/Content.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/Ui.h"
+#include "Foundation/Localisation/LocIDs.h"
+#include "Foundation/Utilities/DateTime.h"
+#include "Game/Game.h"
+#include "LevelPlay/Pencils/Pencil.h"
+#include "Platform/Opener.h"
+#include "SideGames/Calendar/AdventCard.h"
+#include "SideGames/Calendar/UI_AdventCalendar.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using Tandrel::Game;
+using testing::ElementsAre;
+
+class Calendar : public testing::Test {
+protected:
+    Calendar() { Game::Inst->SetStarRating(0, 0, 0, 1); }
+    ~Calendar() override { EXPECT_EQ(game.Errors(), expectedErrors); }
+
+    void Play(std::string_view script) { Playtest::Play(game, script); }
+
+    /// Starts the game on that day of July, when no limited season has news, and goes to the hub.
+    void LaunchOn(int day) {
+        game.clock.utcNow = DateTime::FromCalendar({2026, 7, day, 12}).ToUnixSeconds();
+        Play("restart \n tap BtnTapToPlay \n wait 30");
+    }
+    void UseTable(const std::string& rows) {
+        Platform::Files::Replace(overrides.Path() + "/CSVs/AdventData.tsv", "Header\n" + rows);
+    }
+
+    static Object& Screen() { return UI_AdventCalendar::instance->Owner(); }
+    static bool IsOpen() { return Screen().IsActive(); }
+    static std::vector<Handle<AdventCard>> Cards() { return Screen().GetAllBelow<AdventCard>(); }
+    static int DayInTheMiddle() {
+        for (const auto& card : Cards())
+            if (std::abs(Ui::ScreenPointOf(card->Owner()).x - 640) < 2) return card->currentData->day;
+        return 0;
+    }
+    bool Offers(const std::string& button) const { return std::ranges::count(game.Buttons(), button) > 0; }
+
+    Platform::Files::TempFolder overrides;
+    Playtest::Driver game{{.beforeLoad = [this] {
+        Content::SetFolders({overrides.Path(), Platform::FindContentFolder()});
+    }}};
+    int expectedErrors = 0;
+};
+
+TEST_F(Calendar, OpensByItselfOnceAndPaysTodayOnce) {
+    LaunchOn(5);
+    ASSERT_TRUE(IsOpen());
+    Play("back \n wait 30");
+    EXPECT_EQ(game.Popup(), "");
+    Play("tap OpenSettings \n wait 30 \n back \n wait 30");
+    EXPECT_FALSE(IsOpen());
+
+    Play("tap OpenCalendar \n wait 30 \n drag 0.7 0.5 0.5 0.5 \n wait 120");
+    EXPECT_GT(DayInTheMiddle(), 5);
+    EXPECT_FALSE(Offers("ClaimPrize"));
+
+    Play("tap CloseCalendar \n tap OpenCalendar \n tap ClaimPrize \n wait 30");
+    const int coins = Game::TotalCoins();
+    EXPECT_GT(coins, 0);
+    EXPECT_FALSE(Offers("ClaimPrize"));
+    UI_AdventCalendar::instance->ClaimPrize();
+    game.Tap("CloseCalendar");
+
+    for (int day : {5, 3}) {  // the second as in the next month
+        LaunchOn(day);
+        EXPECT_FALSE(IsOpen());
+        Play("tap OpenCalendar \n wait 30");
+        EXPECT_FALSE(Offers("ClaimPrize"));
+        for (const auto& card : Cards()) EXPECT_EQ(card->isClaimed, card->index < 5);
+    }
+    EXPECT_EQ(Game::TotalCoins(), coins);
+}
+
+TEST_F(Calendar, EveryDayOffersEitherARewardOrAnotherGame) {
+    const std::map<int, std::string> countdowns{
+        {29, "2 Days Left!"}, {30, "1 Day Left!"}, {31, "0 Days Left!"}};
+    int rewards = 0;
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        LaunchOn(day);
+        ASSERT_EQ(DayInTheMiddle(), day);
+        if (countdowns.contains(day)) {
+            EXPECT_EQ(Screen().Find("DaysLeft")->Get<Label>()->Text(), countdowns.at(day));
+        }
+        ASSERT_NE(Offers("ClaimPrize"), Offers("OpenGameLink"));
+        if (Offers("ClaimPrize")) {
+            game.Tap("ClaimPrize");
+            ++rewards;
+        } else {
+            game.Tap("OpenGameLink");
+            EXPECT_THAT(game.Opened().addresses,
+                        ElementsAre(testing::StartsWith("https://store.example.com/")));
+        }
+        game.Tap("CloseCalendar");
+    }
+    EXPECT_GT(rewards, 20);
+}
+
+TEST_F(Calendar, GivesALockedPenForGood) {
+    UseTable("6\t1\tArt/Pencils/Carrot\t\tpens.Carrot\n");
+    const auto carrot = [] { return Game::PencilLookup().at(LocIDs::Carrot); };
+    LaunchOn(6);
+    ASSERT_FALSE(carrot()->Unlocked());
+    game.Tap("ClaimPrize");
+    LaunchOn(6);
+    EXPECT_TRUE(carrot()->Purchased() && carrot()->Unlocked());
+    EXPECT_EQ(Game::TotalCoins(), 0);
+}
+
+TEST_F(Calendar, SkipsWhatIsWrongInItsTable) {
+    UseTable(
+        "1\t1\tArt/UI/IconGift\n"
+        "two\t1\tArt/UI/IconGift\t\tcoins.5\n"
+        "3\t1\tArt/UI/IconGift\t\tcoins.many\n"
+        "4\t1\tArt/Nowhere\t\tcoins.5\n"
+        "5\t1\tArt/UI/IconGift\t\tpens.nonesuch,COINS.7,hats.3,pens.pencil_gray\r\n"
+        "9\t7\tArt/UI/IconGift\t\t\n");
+    LaunchOn(5);
+    EXPECT_EQ(Cards().size(), 2u);
+    game.Tap("ClaimPrize");
+    EXPECT_EQ(Game::TotalCoins(), 2007) << "a pen that is owned already pays 2000";
+    EXPECT_EQ(game.Errors(), 5);
+
+    for (auto [today, nearest] : {std::pair{6, 5}, {31, 9}}) {
+        LaunchOn(today);
+        EXPECT_EQ(DayInTheMiddle(), nearest);
+        EXPECT_FALSE(Offers("ClaimPrize") || Offers("OpenGameLink"));
+    }
+
+    UseTable("");
+    LaunchOn(6);
+    EXPECT_TRUE(Cards().empty());
+    Play("tap CloseCalendar");
+    expectedErrors = 5 + 4 + 4 + 1;
+}
+
+}  // namespace
