@@ -35,10 +35,12 @@ std::vector<int> FindRegion(std::span<const Texel> pixels, int width, int seed, 
     region.reserve(ordinaryRegionSize);
     if (inPicture(seed)) region.push_back(seed);
 
-    const auto reach = [&](int index) {
-        if (!inPicture(index) || visits[index] == Visit::Joined) return;
+    const auto mayJoin = [&](int index) {
+        if (visits[index] == Visit::Joined) return false;
         const Texel texel = pixels[index];
-        if (!(undone ? texel == *undone : texel.a == 0) && !(texel.r > 0 && texel.g > 0)) return;
+        return (undone ? texel == *undone : texel.a == 0) || (texel.r > 0 && texel.g > 0);
+    };
+    const auto join = [&](int index) {
         region.push_back(index);
         if (visits[index] == Visit::UnseenMarker)
             std::ranges::copy_if(lookup.at(index), std::back_inserter(region), inPicture);
@@ -47,11 +49,12 @@ std::vector<int> FindRegion(std::span<const Texel> pixels, int width, int seed, 
     for (size_t next = 0; next < region.size(); ++next) {
         const int index = region[next];
         if (pixels[index] == PictureLayers::outline) continue;
-        const int column = index % width;
-        if (column > 0) reach(index - 1);
-        if (column < width - 1) reach(index + 1);
-        reach(index - width);
-        reach(index + width);
+        // Running along the whole row at once keeps the search in step with memory.
+        for (int left = index - 1; left >= 0 && mayJoin(left) && (left + 1) % width != 0; --left) join(left);
+        for (int right = index + 1; right < count && mayJoin(right) && right % width != 0; ++right)
+            join(right);
+        if (index >= width && mayJoin(index - width)) join(index - width);
+        if (index + width < count && mayJoin(index + width)) join(index + width);
     }
     return region;
 }
