@@ -104,6 +104,24 @@ TEST_F(EndOfRoundTest, LeavingAChallengeGoesBackToTheCampaignsLevel) {
     EXPECT_EQ(SavedRating(), 0);
 }
 
+TEST_F(EndOfRoundTest, ThePencilsOpenOverTheRoundAndLeaveItAsItWas) {
+    OpenQuickLevel();
+    WinWith(3);
+    // First by the navigation bar's button, and then, with that bar gone, by the screen's own.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Tap("BtnPencils");
+        game.Until(PanelID::PencilSelect);
+        game.Wait(200);
+        game.Back();
+        game.Wait(30);
+        EXPECT_TRUE(Shows("EOR") && PNL_EOR::Active());
+        EXPECT_FALSE(Shows("PencilSelect"));
+    }
+    TapThrough();
+    EXPECT_EQ(game.Screens(), std::vector<std::string>{"HUD"});
+    EXPECT_EQ(Game::TotalCoins(), 200);
+}
+
 class WayOutTest : public EndOfRoundTest, public testing::WithParamInterface<std::string> {
 protected:
     void Leave() {

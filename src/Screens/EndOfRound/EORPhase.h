@@ -17,6 +17,8 @@ public:
     /// The screen is moving on from it, or closing.
     virtual void PhaseComplete() {}
     virtual void Hide();
+    /// The round is being left: it stops, and grants at once whatever has been earned but not yet given.
+    virtual void Settle() {}
     virtual void HurryPhase() {}
     /// True when the phase has taken the press of the progression button for itself.
     virtual bool DoesNeedNextButton() { return false; }

@@ -4,7 +4,7 @@
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
 #include "Game/SaveData/ProfileRecords.h"
-#include "Screens/EndOfRound/EORPhase.h"
+#include "Screens/EndOfRound/EORLuckyPen.h"
 #include "Services/RemoteSync.h"
 
 using Tandrel::Game;
@@ -32,7 +32,8 @@ bool PNL_EOR::IsDue(EorPhase phase) const {
     if (!PhaseObject(phase)) return phase == EorPhase::Finished;
     switch (phase) {
         case EorPhase::LuckyTickets: return Game::LuckyTickets() >= RemoteSync::LuckyTicketDrawEntry();
-        case EorPhase::LuckyPen: return CurrentLevelData().luckyPenAwardedLevel < roundEarnedStars;
+        case EorPhase::LuckyPen:
+            return CurrentLevelData().luckyPenAwardedLevel < roundEarnedStars && EORLuckyPen::NextLuckyPen();
         case EorPhase::LevelRewards: return !CurrentLevelData().hasLuckyDipped;
         default: return true;
     }

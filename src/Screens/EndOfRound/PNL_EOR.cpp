@@ -123,6 +123,12 @@ Tandrel::SaveLevelData& PNL_EOR::CurrentLevelData() {
     return *Inst->currentLevelData;
 }
 
+bool PNL_EOR::Covered() {
+    for (PanelID screen : {PanelID::PencilSelect, PanelID::Jackpot, PanelID::Scratchie})
+        if (PanelManager::Instance->IsScreenEnabled(screen)) return true;
+    return false;
+}
+
 bool PNL_EOR::TitleBarVisible() { return Inst && Inst->titleContainer && Inst->titleContainer->IsVisible(); }
 
 void PNL_EOR::SetTitleBarVisible(bool visible) {
@@ -213,6 +219,8 @@ bool PNL_EOR::CheckPopups() {
 
 void PNL_EOR::EndRound() {
     active = false;
+    for (EorPhase phase : ValuesOf<EorPhase>())
+        if (const Handle<EORPhase> object = PhaseObject(phase)) object->Settle();
     ClearCoins();
     Game::Data().Save();
     Game::Inst->UpdateStarSystem();

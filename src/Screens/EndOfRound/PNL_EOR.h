@@ -49,6 +49,8 @@ public:
     static int CoinsEarned() { return Inst ? Inst->coinsEarned : 0; }
     /// The save record of the level just won. Fails before the first round.
     static Tandrel::SaveLevelData& CurrentLevelData();
+    /// Another screen is open over this one.
+    static bool Covered();
     static bool TitleBarVisible();
     static void SetTitleBarVisible(bool visible);
 

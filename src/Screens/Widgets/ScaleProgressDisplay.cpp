@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Slider.h"
 
 REGISTER_COMPONENT(ScaleProgressDisplay);
 
@@ -29,6 +30,7 @@ void ScaleProgressDisplay::Describe(Schema<ScaleProgressDisplay>& schema) {
     schema.Field("scaleTarget", &ScaleProgressDisplay::scaleTarget)
         .Field("scaleAxis", &ScaleProgressDisplay::scaleAxis)
         .Field("scaleCurve", &ScaleProgressDisplay::scaleCurve)
+        .Field("bar", &ScaleProgressDisplay::bar)
         .Field("progressDisplay", &ScaleProgressDisplay::progressDisplay)
         .Field("displayTextMultiplier", &ScaleProgressDisplay::displayTextMultiplier)
         .Field("progressDisplayFormat", &ScaleProgressDisplay::progressDisplayFormat)
@@ -42,6 +44,7 @@ void ScaleProgressDisplay::SetProgress(float value) {
         scale[static_cast<int>(scaleAxis)] = scaleCurve.Evaluate(value);
         scaleTarget->SetLocalScale(scale);
     }
+    if (bar) bar->SetValue(value);
     if (progressDisplay)
         progressDisplay->SetText(Formatted(progressDisplayFormat, value * displayTextMultiplier));
 }

@@ -7,8 +7,10 @@
 #include "Engine/Scene/Component.h"
 
 class Label;
+class Slider;
 
-/// Shows a value from 0 to 1 by scaling one axis of an object, and as text.
+/// Shows a value from 0 to 1 by scaling one axis of an object, on a bar, and as text. Each of these is
+/// optional.
 class ScaleProgressDisplay : public Component {
 public:
     NAMED_MEMBER_ENUM(Axis, X, Y, Z);
@@ -22,6 +24,7 @@ private:
     Handle<Object> scaleTarget;
     Axis scaleAxis = Axis::X;
     Curve scaleCurve = Curve::Linear();
+    Handle<Slider> bar;  // keeps its round ends, which scaling would squash
     Handle<Label> progressDisplay;
     float displayTextMultiplier = 1;
     /// "{0}" stands for the value: "{0:F1}" with that many decimals, "{0:P0}" the same in hundredths.

@@ -1,0 +1,66 @@
+#include "Screens/EndOfRound/EORDrawPhase.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Engine/Audio/Audio.h"
+#include "Screens/ItemDraw/ItemDraw.h"
+
+REGISTER_COMPONENT(EORChalkDraw);
+
+void EORDrawPhase::Describe(Schema<EORDrawPhase>& schema) {
+    schema.Inherit<EORPhase>()
+        .Field("itemDraw", &EORDrawPhase::itemDraw)
+        .Field("playSequenceAudio", &EORDrawPhase::playSequenceAudio);
+}
+
+void EORDrawPhase::OnWake() {
+    EORPhase::OnWake();
+    itemDraw->onItemRevealed.Connect(*this, [this] { ItemRevealedCallback(); });
+    itemDraw->onSelectionFinished.Connect(*this, [this] { ItemDrawFinishedCallback(); });
+    itemDraw->onApplyReward.Connect(*this,
+                                    [](const auto& reward) { PNL_EOR::Inst->AwardDrawReward(reward); });
+}
+
+void EORDrawPhase::OnDisable() {
+    Settle();
+    itemDraw->ResetDraw();
+}
+
+void EORDrawPhase::Reset() {
+    itemDraw->ResetDraw();
+    itemDraw->SetIsInteractable(false);
+    PNL_EOR::SetProgressionVisible(false);
+}
+
+bool EORDrawPhase::OpenDraw() {
+    itemDraw->RefreshDisplay();
+    itemDraw->SetIsInteractable(!itemDraw->ActiveContainers().empty() && itemDraw->RemainingDraws() > 0);
+    return itemDraw->IsInteractable();
+}
+
+void EORDrawPhase::Settle() {
+    itemDraw->SetIsInteractable(false);
+    itemDraw->PickForPlayer();
+}
+
+void EORDrawPhase::RaiseComplete() {
+    EORPhase::RaiseComplete();
+    itemDraw->SetRemainingContainerCallToActionState(ItemDrawContainer::CallToActionState::Disabled);
+}
+
+void EORDrawPhase::ItemRevealedCallback() {
+    if (playSequenceAudio) Audio::Play(fmt::format("UI_EOR_Stars_Seq_0{}", pickedElements++));
+}
+
+void EORDrawPhase::ItemDrawFinishedCallback() {
+    itemDraw->SetIsInteractable(false);
+    pickedElements = 1;
+    PNL_EOR::SetProgressionVisible(true);
+    RaiseComplete();
+}
+
+void EORChalkDraw::Describe(Schema<EORChalkDraw>& schema) { schema.Inherit<EORDrawPhase>(); }
+
+void EORChalkDraw::Show() {
+    EORPhase::Show();
+    if (!OpenDraw()) RaiseComplete();
+}

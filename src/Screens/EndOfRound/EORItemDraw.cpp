@@ -1,0 +1,92 @@
+#include "Screens/EndOfRound/EORItemDraw.h"
+
+#include "Engine/Assets/Schema.h"
+#include "Game/Game.h"
+#include "Screens/ItemDraw/ItemDraw.h"
+#include "Screens/Widgets/ScaleProgressDisplay.h"
+#include "Services/RemoteSync.h"
+
+using Tandrel::Game;
+
+REGISTER_COMPONENT(EORItemDraw);
+
+namespace {
+
+constexpr float secondsBetweenDraws = 1.5f;  // to see the last prize
+
+}  // namespace
+
+void EORItemDraw::Describe(Schema<EORItemDraw>& schema) {
+    schema.Inherit<EORDrawPhase>()
+        .Field("meter", &EORItemDraw::meter)
+        .Field("progressDisplay", &EORItemDraw::progressDisplay)
+        .Field("itemProgress", &EORItemDraw::itemProgress)
+        .Field("itemDrawnPopup", &EORItemDraw::itemDrawnPopup)
+        .Operation("Cheat_AddGiftProgression", &EORItemDraw::Cheat_AddGiftProgression);
+}
+
+float EORItemDraw::GetProgressForRoundComplete() { return std::max(RemoteSync::LuckyItemDrawEarning(), 0.f); }
+
+void EORItemDraw::OnWake() {
+    EORDrawPhase::OnWake();
+    onLuckyDrawProgress.Connect(*progressDisplay,
+                                [this](float value) { progressDisplay->SetProgress(value); });
+}
+
+void EORItemDraw::Reset() {
+    ShowPopup(false);
+    EORDrawPhase::Reset();
+    meter.hurryDisplay = drew = false;
+    onLuckyDrawProgress.Raise(Game::ItemDrawProgress());
+}
+
+void EORItemDraw::Show() {
+    EORPhase::Show();
+    const float from = Game::ItemDrawProgress(), to = from + GetProgressForRoundComplete();
+    drawsOwed = static_cast<int>(to);
+    Game::SetItemDrawProgress(std::fmod(to, 1.f));
+    progressOp = StartRoutine(ProgressLuckyDraw(from, to));
+}
+
+Routine EORItemDraw::ProgressLuckyDraw(float from, float to) {
+    co_await meter.Run(from, to, &onLuckyDrawProgress, [this] { return DisplayItemsDraw(); });
+    // After a draw, the last pick has completed the phase.
+    if (!drew) RaiseComplete();
+}
+
+Routine EORItemDraw::DisplayItemsDraw() {
+    if (drew) co_await Seconds(secondsBetweenDraws);
+    --drawsOwed;
+    ShowPopup(true);
+    if (!OpenDraw()) co_return ShowPopup(false);
+    drew = true;
+    PNL_EOR::SetProgressionVisible(false);
+    co_await Until([this] { return !itemDraw->IsInteractable(); });
+}
+
+void EORItemDraw::ShowPopup(bool shown) {
+    itemProgress->SetActive(!shown);
+    itemDrawnPopup->SetActive(shown);
+}
+
+void EORItemDraw::Settle() {
+    progressOp.Stop();
+    EORDrawPhase::Settle();
+    for (; drawsOwed > 0; --drawsOwed) itemDraw->DealUnseen();
+}
+
+void EORItemDraw::HurryPhase() {
+    if (!itemDraw->IsInteractable()) meter.hurryDisplay = true;
+}
+
+bool EORItemDraw::CheckIfPopupWillShow() const {
+    return Game::ItemDrawProgress() + GetProgressForRoundComplete() >= 1;
+}
+
+bool EORItemDraw::TryHidePopup() {
+    EORDrawPhase::Settle();
+    ShowPopup(false);
+    return true;
+}
+
+void EORItemDraw::Cheat_AddGiftProgression() { Game::SetItemDrawProgress(0.8f); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Screens/EndOfRound/EORDrawPhase.h"
+#include "Screens/EndOfRound/MeterFill.h"
+
+class ScaleProgressDisplay;
+
+/// Pays a level's first win into the gift meter. Each time that fills, a draw opens.
+class EORItemDraw : public EORDrawPhase {
+public:
+    static void Describe(Schema<EORItemDraw>& schema);
+
+    /// The share of the meter that one round pays.
+    static float GetProgressForRoundComplete();
+
+    void Reset() override;
+    void Show() override;
+    void Settle() override;
+    void HurryPhase() override;
+    bool CheckIfPopupWillShow() const override;
+    bool TryHidePopup() override;
+    /// For testing: brings the meter close to full.
+    void Cheat_AddGiftProgression();
+
+    /// What the bar shows, from 0 to 1.
+    Signal<float> onLuckyDrawProgress;
+
+private:
+    void OnWake() override;
+
+    Routine ProgressLuckyDraw(float from, float to);
+    Routine DisplayItemsDraw();
+    void ShowPopup(bool shown);
+
+    MeterFill meter;
+    Handle<ScaleProgressDisplay> progressDisplay;
+    Handle<Object> itemProgress, itemDrawnPopup;
+
+    int drawsOwed = 0;  // earned by this payment and not yet dealt
+    bool drew = false;
+    RoutineHandle progressOp;
+};

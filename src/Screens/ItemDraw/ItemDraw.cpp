@@ -1,0 +1,173 @@
+#include "Screens/ItemDraw/ItemDraw.h"
+
+#include <algorithm>
+
+#include "Engine/Assets/Schema.h"
+#include "Foundation/Utilities/Pooling.h"
+#include "Platform/Log.h"
+
+REGISTER_COMPONENT(ItemDraw);
+
+using CallToAction = ItemDrawContainer::CallToActionState;
+
+void ItemDraw::Describe(Schema<ItemDraw>& schema) {
+    schema.Field("drawOptions", &ItemDraw::drawOptions)
+        .Field("totalDisplayOptions", &ItemDraw::totalDisplayOptions)
+        .Field("maximumSubsequentPrizeDraws", &ItemDraw::maximumSubsequentPrizeDraws)
+        .Field("playerDrawChoices", &ItemDraw::playerDrawChoices)
+        .Field("drawOptionsParent", &ItemDraw::drawOptionsParent)
+        .Field("drawContainerPrefab", &ItemDraw::drawContainerPrefab)
+        .Field("unlockedDrawVisualiser", &ItemDraw::unlockedDrawVisualiser)
+        .Field("pendingDrawOptionsParent", &ItemDraw::pendingDrawOptionsParent)
+        .Field("pendingDrawVisualiser", &ItemDraw::pendingDrawVisualiser)
+        .Field("spentDrawVisualiser", &ItemDraw::spentDrawVisualiser)
+        .Field("animatedSelectionObject", &ItemDraw::animatedSelectionObject)
+        .Field("animatedSelection", &ItemDraw::animatedSelection)
+        .Field("onItemSelected", &ItemDraw::onItemSelected)
+        .Field("onItemRevealed", &ItemDraw::onItemRevealed)
+        .Field("onSelectionFinished", &ItemDraw::onSelectionFinished);
+}
+
+void ItemDraw::RefreshDisplay() {
+    ResetDraw();
+    dealt = Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+    for (const ItemDrawOption& option : dealt) {
+        const Handle<ItemDrawContainer> box = Pooling::Spawn(drawContainerPrefab, drawOptionsParent);
+        box->Owner().SetSiblingIndex(std::ssize(activeContainers));
+        box->onItemSelected.Connect(*this, [this](auto picked) { ItemContainerSelectedCallback(picked); });
+        box->SetAssignedReward(option.reward);
+        box->SetItemSelectable(true);
+        box->SetCallToActionState(CallToAction::Free);
+        activeContainers.push_back(box);
+    }
+    UpdatePendingChoiceDisplay();
+}
+
+void ItemDraw::ResetDraw() {
+    AbandonFlights();
+    remainingDraws = playerDrawChoices;
+    dealt.clear();
+    for (const Handle<ItemDrawContainer>& box : std::exchange(activeContainers, {})) {
+        if (!box) continue;
+        box->onItemSelected.Disconnect(*this);
+        box->SetCallToActionState(CallToAction::Disabled);
+        if (box->InUse()) box->Recycle();
+    }
+    RecycleAll(pendingChoiceElements);
+}
+
+void ItemDraw::SetPlayerDrawChoices(int choices) {
+    playerDrawChoices = std::max(choices, 0);
+    SetRemainingDraws(remainingDraws);
+}
+
+void ItemDraw::SetRemainingDraws(int draws) {
+    remainingDraws = std::clamp(draws, 0, playerDrawChoices);
+    UpdatePendingChoiceDisplay();
+}
+
+void ItemDraw::UpdatePendingChoiceDisplay() {
+    RecycleAll(pendingChoiceElements);
+    if (!pendingDrawOptionsParent) return;
+    for (int i = 0; i < playerDrawChoices; ++i) {
+        const Template<PooledObject>& look = i < remainingDraws ? pendingDrawVisualiser : spentDrawVisualiser;
+        if (!look) continue;
+        const Handle<PooledObject> token = Pooling::Spawn(look, pendingDrawOptionsParent);
+        token->Owner().SetSiblingIndex(std::ssize(pendingChoiceElements));
+        pendingChoiceElements.push_back(token);
+    }
+}
+
+void ItemDraw::SetRemainingContainerCallToActionState(CallToAction state) {
+    for (const Handle<ItemDrawContainer>& box : activeContainers)
+        if (box->ItemSelectable()) box->SetCallToActionState(state);
+}
+
+void ItemDraw::ItemContainerSelectedCallback(Handle<ItemDrawContainer> box) {
+    if (!isInteractable || !box->ItemSelectable() || remainingDraws == 0) return;
+    box->SetItemSelectable(false);
+    box->SetCallToActionState(CallToAction::Disabled);
+    --remainingDraws;
+
+    // Before the listeners hear of the last pick, since they may clear the row.
+    if (pendingDrawOptionsParent && pendingDrawVisualiser && animatedSelectionObject)
+        FlyTokenTo(box);
+    else
+        UnlockSelectedReward(box);
+    UpdatePendingChoiceDisplay();
+
+    if (remainingDraws == 0) {
+        onSelectionFinished.Invoke();
+    } else if (std::ranges::none_of(activeContainers,
+                                    [](const auto& other) { return other->ItemSelectable(); })) {
+        Log::Error("Ran out of selectable options that can be selected player, raising finish early");
+        onSelectionFinished.Invoke();
+    }
+    onItemSelected.Invoke();
+}
+
+void ItemDraw::FlyTokenTo(Handle<ItemDrawContainer> box) {
+    Vec3 start;
+    if (remainingDraws < std::ssize(pendingChoiceElements))
+        start = pendingChoiceElements[remainingDraws]->Owner().Position();
+    else
+        Log::Error("Invalid index for animated trail of pending item to selected item");
+
+    flights.push_back({box, Pooling::Spawn(animatedSelectionObject, Owner(), start)});
+    animatedSelection.Fly(
+        flights.back().token, [box] { return box->Owner().Position(); },
+        [this, box] {
+            std::erase_if(flights, [&](const Flight& flight) { return flight.box == box; });
+            UnlockSelectedReward(box);
+        });
+}
+
+std::vector<Handle<ItemDrawContainer>> ItemDraw::EndFlights() {
+    std::vector<Handle<ItemDrawContainer>> boxes;
+    for (const Flight& flight : std::exchange(flights, {})) {
+        flight.token->Recycle();
+        boxes.push_back(flight.box);
+    }
+    return boxes;
+}
+
+void ItemDraw::AbandonFlights() {
+    for (const Handle<ItemDrawContainer>& box : EndFlights()) onApplyReward.Raise(box->AssignedReward());
+}
+
+void ItemDraw::OnPauseChanged(bool paused) {
+    // A paused game may be ended without further notice.
+    if (!paused) return;
+    for (const Handle<ItemDrawContainer>& box : EndFlights()) UnlockSelectedReward(box);
+}
+
+void ItemDraw::PickForPlayer() {
+    AbandonFlights();
+    for (const Handle<ItemDrawContainer>& box : activeContainers) {
+        if (remainingDraws == 0 || !box || !box->ItemSelectable()) continue;
+        --remainingDraws;
+        box->SetItemSelectable(false);
+        onApplyReward.Raise(box->AssignedReward());
+    }
+}
+
+void ItemDraw::DealUnseen() {
+    const int boxes = std::min(playerDrawChoices, totalDisplayOptions);
+    for (const ItemDrawOption& option : Deal(drawOptions, boxes, maximumSubsequentPrizeDraws))
+        onApplyReward.Raise(option.reward);
+}
+
+void ItemDraw::RevealContainerReward(Handle<ItemDrawContainer> box) {
+    const auto option = std::ranges::find(dealt, box->AssignedReward(), &ItemDrawOption::reward);
+    const bool special = option != dealt.end() && option->overrideUnlockState;
+    const Template<ItemUnlockVisualiser> overlay =
+        special ? option->overrideUnlockState : unlockedDrawVisualiser;
+    box->AssignRevealDisplay(overlay ? Pooling::Spawn(overlay, box->Owner()) : nullptr);
+    box->RevealReward();
+}
+
+void ItemDraw::UnlockSelectedReward(Handle<ItemDrawContainer> box) {
+    RevealContainerReward(box);
+    onItemRevealed.Invoke();
+    onApplyReward.Raise(box->AssignedReward());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Screens/ItemDraw/Deal.h"
+#include "Screens/ItemDraw/ItemDrawContainer.h"
+#include "Screens/Widgets/Flyout.h"
+
+/// Pick a box: deals a row of boxes, flies a token to each one that the player picks, and opens it. The
+/// reward of a picked box goes out through `onApplyReward` exactly once, also when its flight is cut short.
+class ItemDraw : public Component {
+public:
+    using ItemDrawOption = ::ItemDrawOption;
+
+    static void Describe(Schema<ItemDraw>& schema);
+
+    /// Deals a new row.
+    void RefreshDisplay();
+    /// Clears the row and the tokens, and gives the picks back.
+    void ResetDraw();
+    /// Hands out, without showing them, the boxes already picked and one more for each pick left.
+    void PickForPlayer();
+    /// Hands out what a whole further deal would have given, without showing it.
+    void DealUnseen();
+
+    /// How many boxes of a deal may be picked, and how many of those picks are left.
+    int PlayerDrawChoices() const { return playerDrawChoices; }
+    void SetPlayerDrawChoices(int choices);
+    int RemainingDraws() const { return remainingDraws; }
+    void SetRemainingDraws(int draws);
+    bool IsInteractable() const { return isInteractable; }
+    void SetIsInteractable(bool interactable) { isInteractable = interactable; }
+    /// The boxes of this deal, from the left.
+    const std::vector<Handle<ItemDrawContainer>>& ActiveContainers() const { return activeContainers; }
+
+    /// For every box that has not been picked.
+    void SetRemainingContainerCallToActionState(ItemDrawContainer::CallToActionState state);
+    /// Takes a pick.
+    void ItemContainerSelectedCallback(Handle<ItemDrawContainer> box);
+    /// Opens the box without handing anything out.
+    void RevealContainerReward(Handle<ItemDrawContainer> box);
+    /// Opens the box and hands its reward out.
+    void UnlockSelectedReward(Handle<ItemDrawContainer> box);
+
+    Signal<AssetRef<Tandrel::RewardBase>> onApplyReward;
+    Event onItemSelected, onItemRevealed;
+    /// No pick is left. The last token may still be in the air.
+    Event onSelectionFinished;
+
+private:
+    /// A picked box that has yet to open.
+    struct Flight {
+        Handle<ItemDrawContainer> box;
+        Handle<PooledObject> token;
+    };
+
+    void OnDisable() override { AbandonFlights(); }
+    void OnPauseChanged(bool paused) override;
+
+    void UpdatePendingChoiceDisplay();
+    void FlyTokenTo(Handle<ItemDrawContainer> box);
+    /// Takes the tokens out of the air, and gives the boxes that they were bound for.
+    std::vector<Handle<ItemDrawContainer>> EndFlights();
+    void AbandonFlights();
+
+    std::vector<ItemDrawOption> drawOptions;
+    int totalDisplayOptions = 3;
+    int maximumSubsequentPrizeDraws = 2;
+    int playerDrawChoices = 1;
+    Handle<Object> drawOptionsParent, pendingDrawOptionsParent;
+    Template<ItemDrawContainer> drawContainerPrefab;
+    Template<ItemUnlockVisualiser> unlockedDrawVisualiser;
+    Template<PooledObject> pendingDrawVisualiser, spentDrawVisualiser, animatedSelectionObject;
+    Flyout animatedSelection{.duration = 1, .minStrayX = -2, .maxStrayX = 2};
+
+    int remainingDraws = 0;
+    bool isInteractable = true;
+    std::vector<ItemDrawOption> dealt;
+    std::vector<Handle<ItemDrawContainer>> activeContainers;
+    std::vector<Handle<PooledObject>> pendingChoiceElements;
+    std::vector<Flight> flights;
+};

@@ -1,0 +1,253 @@
+#include "Engine/Assets/Content.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Time.h"
+#include "Foundation/UI/Panels/PanelID.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
+#include "Screens/EndOfRound/EORLuckyPen.h"
+#include "Services/RemoteSync.h"
+#include "Support/RewardFixture.h"
+
+namespace {
+
+using Phase = PNL_EOR::EorPhase;
+
+constexpr float Exact = 1e-4f;
+
+class RoundRewardsTest : public RewardFixture {
+protected:
+    /// Wins three stars with a full hand of tickets and both meters about to fill, the first with `Star`.
+    void WinEverything() {
+        OpenQuickLevel();
+        Game::SetLuckyTickets(RemoteSync::LuckyTicketDrawEntry());
+        Game::SetLuckyPenProgress(0.96f);
+        Game::SetItemDrawProgress(0.95f);
+        EORLuckyPen::SetNextLuckyPen(Game::PencilLookup().at(Star));
+        WinWith(3);
+    }
+    static Phase Now() { return PNL_EOR::Inst->CurrentPhase(); }
+    static bool Showing(const std::string& part) { return Part(*PNL_EOR::Inst, part).IsActive(); }
+    static std::string Text(const std::string& part) { return TextOf(*PNL_EOR::Inst, part); }
+    void Await(const Predicate& condition) { ASSERT_TRUE(game.WaitFor(condition, 6)); }
+    void AwaitButton(const std::string& name) {
+        Await([&] { return CanTap(name); });
+    }
+    static LocIDs NextPen() { return EORLuckyPen::NextLuckyPen()->nameId; }
+};
+
+TEST_F(RoundRewardsTest, APatientPlayerSeesEveryPhaseInTurn) {
+    WinEverything();
+    game.Tap("SelectItem");
+    EXPECT_EQ(Now(), Phase::LuckyTickets);
+    EXPECT_EQ(Game::LuckyTickets(), 0);
+    EXPECT_EQ(Game::TotalCoins(), 0) << "the token is in the air";
+    game.Wait(60);
+    EXPECT_EQ(Game::TotalCoins(), Prize);
+    EXPECT_EQ(Text("Prize/Value"), "Seven");
+    EXPECT_FALSE(CanTap("BtnNextLevel")) << "a pick is left";
+    game.Tap("SelectItem");
+    game.Wait(60);
+    EXPECT_FALSE(CanTap("SelectItem"));
+    game.Tap("TapToContinue");
+
+    Await([] { return Showing("LuckyPen/Offer"); });
+    EXPECT_TRUE(Audio::IsPlaying("UI_Goal_Get"));
+    game.Wait(300);
+    EXPECT_EQ(Text("PenName"), "Star Wand");
+    EXPECT_EQ(Text("Price/Count"), "1800");
+    EXPECT_EQ(DrawingManager::ActivePencil()->nameId, Star);
+    EXPECT_FALSE(Lines().empty());
+    game.Tap("Next");
+
+    AwaitButton("SelectItem");
+    EXPECT_EQ(Now(), Phase::LevelRewards);
+    EXPECT_FALSE(DrawingManager::Inst->Enabled() || DrawingManager::InPreviewMode());
+    game.Tap("SelectItem");
+    game.Wait(60);
+    game.Tap("ClosePopup");
+    AwaitButton("NextLevel");
+    EXPECT_EQ(Text("LuckyPen/Percent"), "3%");
+    EXPECT_EQ(Text("LevelRewards/Percent"), "5%");
+    TapThrough();
+    EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 1);
+    EXPECT_EQ(Game::TotalCoins(), 200 + 3 * Prize);
+}
+
+TEST_F(RoundRewardsTest, EachStarPaysThePenMeterOnceAndEachLevelTheGiftMeterOnce) {
+    const struct {
+        int stars;
+        float penMeter;
+        bool penPhase;
+    } rounds[] = {{1, 0.03f, true}, {1, 0.03f, false}, {3, 0.07f, true}, {3, 0.07f, false}};
+    for (const auto& round : rounds) {
+        OpenQuickLevel();
+        WinWith(round.stars);
+        AwaitButton("BtnNextLevel");
+        if (CanTap("Next")) game.Tap("Next");
+        AwaitButton("NextLevel");
+        EXPECT_EQ(Showing("LuckyPen"), round.penPhase);
+        TapThrough();
+        EXPECT_NEAR(Game::LuckyPenProgress(), round.penMeter, Exact);
+        EXPECT_NEAR(Game::ItemDrawProgress(), 0.1f, Exact);
+    }
+    const LocIDs promised = NextPen();
+    for (int run = 0; run < 3; ++run, game.Restart()) EXPECT_EQ(NextPen(), promised);
+}
+
+TEST_F(RoundRewardsTest, AHurriedMeterEndsEvenWhenNoTimePasses) {
+    OpenQuickLevel();
+    WinWith(3);
+    Await([] { return Now() == Phase::LuckyPen; });
+    Time::SetScale(0);
+    game.Tap("HurrayCurrentPhase");
+    game.Wait(2);
+    EXPECT_EQ(Now(), Phase::LevelRewards);
+    EXPECT_EQ(Text("LevelRewards/Percent"), "0%");
+    game.Tap("HurrayCurrentPhase");
+    game.Wait(2);
+    EXPECT_EQ(Text("LevelRewards/Percent"), "10%");
+}
+
+TEST_F(RoundRewardsTest, PaymentsOfSeveralMetersGiveAPenOrADrawForEach) {
+    for (const bool watched : {true, false}) {
+        OpenQuickLevel();
+        RemoteSync::SetLuckyPenMinimumEarning(2.2f);
+        RemoteSync::SetLuckyItemDrawEarning(2.5f);
+        WinWith(3);
+        for (int offer = 0; offer < 2; ++offer) {
+            Await([] { return Showing("LuckyPen/Offer"); });
+            game.Tap("Next");
+        }
+        Await([] { return Now() == Phase::LevelRewards; });
+        for (int draw = 0; draw < 2 && watched; ++draw) game.Tap("SelectItem");
+        game.Restart();
+        EXPECT_TRUE(Pen(Star).Unlocked() && Pen(Log).Unlocked());
+        EXPECT_NEAR(Game::LuckyPenProgress(), 0.24f, Exact);
+        EXPECT_NEAR(Game::ItemDrawProgress(), 0.5f, Exact);
+        EXPECT_EQ(Game::TotalCoins(), 200 + 2 * Prize);
+        Game::ResetSaveData();
+    }
+}
+
+TEST_F(RoundRewardsTest, TheLuckyPenIsALockedOneThenAnUnboughtOneAndThenThePhaseIsOver) {
+    EORLuckyPen::SetNextLuckyPen(Game::PencilLookup().at(Star));
+    Pen(Star).SetUnlocked(true);
+    EXPECT_EQ(NextPen(), Log) << "the promised one was won elsewhere";
+    Pen(Log).SetUnlocked(true);
+    Pen(Log).SetPurchased(true);
+    EXPECT_EQ(NextPen(), Star);
+    Pen(Star).SetPurchased(true);
+
+    OpenQuickLevel();
+    WinWith(3);
+    TapThrough();
+    EXPECT_EQ(Game::LuckyPenProgress(), 0);
+    EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 1);
+}
+
+TEST_F(RoundRewardsTest, ThePencilScreenBorrowsTheScribbleFromAnOffer) {
+    OpenQuickLevel();
+    Game::SetLuckyPenProgress(0.96f);
+    EORLuckyPen::SetNextLuckyPen(Game::PencilLookup().at(Star));
+    WinWith(3);
+    Await([] { return Now() == Phase::LuckyPen; });
+    // First before the offer has opened, and then during it.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Tap("BtnPencils");
+        game.Wait(120);
+        EXPECT_EQ(DrawingManager::ActivePencil()->nameId, Gray);
+        game.Back();
+        game.Wait(120);
+        EXPECT_EQ(DrawingManager::ActivePencil()->nameId, Star);
+        EXPECT_FALSE(Lines().empty());
+    }
+    TapThrough();
+    EXPECT_FALSE(DrawingManager::InPreviewMode());
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(RoundRewardsTest, ADealWithNoBoxEndsItsPhase) {
+    for (const std::string& reward : Content::List("Definitions/Rewards", ".yaml"))
+        Write(reward + ".yaml", "type: HintsReward");
+    game.Restart();
+    WinEverything();
+    TapThrough();
+    EXPECT_EQ(Game::TotalCoins(), 200);
+    expectedErrors = 2;
+}
+
+TEST_F(RoundRewardsTest, WhatARoundNeverReachedIsStillDueTheNextTime) {
+    WinEverything();
+    game.Back();
+    Settle();
+    OpenQuickLevel();
+    WinWith(3);
+    TapThrough();
+    EXPECT_EQ(Game::TotalCoins(), 200 + 3 * Prize);
+    EXPECT_TRUE(Pen(Star).Unlocked());
+}
+
+class LeavingRewardsTest : public RoundRewardsTest, public testing::WithParamInterface<std::string> {
+protected:
+    void Leave() {
+        const std::string& way = GetParam();
+        if (way == "Quit") return;  // which the restart does
+        if (way == "Hurry") {
+            // A finger hammers on the boxes and on the button, whether or not they are there.
+            for (int frame = 0; frame < 1200 && PNL_EOR::Active(); ++frame) {
+                for (const Vec2& place :
+                     {Vec2(0.42f, 0.5f), Vec2(0.6f, 0.5f), Vec2(0.72f, 0.5f), Vec2(0.9f, 0.09f)})
+                    if (PNL_EOR::Active()) game.Click(game.PixelAt(place));
+            }
+            ASSERT_FALSE(PNL_EOR::Active());
+            return;
+        }
+        way == "Next" ? TapThrough() : way == "BackKey" ? game.Back() : game.Tap("Btn" + way);
+        game.Wait(60);
+        EXPECT_FALSE(Shows("EOR") || DrawingManager::InPreviewMode());
+        EXPECT_TRUE(Lines().empty());
+        EXPECT_EQ(DrawingManager::Inst->Enabled(), Shows("HUD"));
+    }
+};
+
+TEST_P(LeavingRewardsTest, KeepsWhatWasEarnedExactlyOnce) {
+    // Each moment leads on from the one before.
+    const std::pair<const char*, Action> moments[] = {
+        {"before a pick", [&] { game.Tap("SkipDance"); }},
+        {"with the first token in the air", [&] { game.Tap("SelectItem"); }},
+        {"with the last token in the air", [&] { game.Tap("SelectItem"); }},
+        {"among the stars", [&] { game.Tap("BtnNextLevel"); }},
+        {"before the pen meter moves", [&] { Await([] { return Now() == Phase::LuckyPen; }); }},
+        {"while the pen meter moves", [&] { game.Wait(20); }},
+        {"during the offer", [&] { AwaitButton("Next"); }},
+        {"after the offer", [&] { game.Tap("Next"); }},
+        {"before the gift meter moves", [&] { Await([] { return Now() == Phase::LevelRewards; }); }},
+        {"before the gift is picked", [&] { AwaitButton("SelectItem"); }},
+        {"with the gift's token in the air", [&] { game.Tap("SelectItem"); }},
+        {"with the gift open", [&] { game.Wait(40); }},
+        {"at the end", [&] { game.Tap("BtnHideCurrentPopup"); }}};
+    for (const auto* last = std::begin(moments); last != std::end(moments); ++last) {
+        SCOPED_TRACE(last->first);
+        WinEverything();
+        for (const auto* moment = moments; moment <= last; ++moment) moment->second();
+        Leave();
+        const Phase reached = Now();
+        game.Restart();
+
+        const bool pen = reached >= Phase::LuckyPen, gift = reached >= Phase::LevelRewards;
+        EXPECT_EQ(Game::TotalCoins(), 200 + (gift ? 3 : 2) * Prize);
+        EXPECT_EQ(Game::LuckyTickets(), 0);
+        EXPECT_EQ(Game::TotalStars(), 3);
+        EXPECT_EQ(Pen(Star).Unlocked(), pen);
+        EXPECT_FALSE(Pen(Log).Unlocked());
+        EXPECT_EQ(NextPen(), pen ? Log : Star);
+        EXPECT_NEAR(Game::LuckyPenProgress(), pen ? 0.03f : 0.96f, Exact);
+        EXPECT_NEAR(Game::ItemDrawProgress(), gift ? 0.05f : 0.95f, Exact);
+        Game::ResetSaveData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingRewardsTest,
+                         testing::Values("Next", "Hurry", "Retry", "Back", "Home", "BackKey", "Quit"),
+                         [](const auto& way) { return way.param; });
+
+}  // namespace
