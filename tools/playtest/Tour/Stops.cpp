@@ -4,6 +4,8 @@
 
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
+#include "Screens/EndOfRound/PNL_EOR.h"
+#include "playtest/Campaign.h"
 #include "playtest/Driver.h"
 #include "playtest/GuessAndScratch.h"
 
@@ -17,6 +19,15 @@ bool LimitedSeasonIsOn() {
 }
 
 void HoldForAPerfectLine(Driver& game) { GuessLength(game, 1); }
+
+void PlayOnToReward(Driver& game, const char* part) {
+    const Handle<Object> reward = PNL_EOR::Inst->Owner().Find(part);
+    PlayOn(game, [reward] { return reward->IsActive(); });
+}
+
+void PlayOnToTheTicketDraw(Driver& game) { PlayOnToReward(game, "LuckyTickets"); }
+void PlayOnToTheGift(Driver& game) { PlayOnToReward(game, "LevelRewards/Gift"); }
+void PlayOnToTheLuckyPen(Driver& game) { PlayOnToReward(game, "LuckyPen/Offer"); }
 
 void DamageTheSaveFile(Driver& game) {
     game.Quit();
@@ -60,6 +71,8 @@ const std::vector<Stop>& Stops() {
         {"Challenge", "tap Challenge0; until HUD"},
 
         // Pencils
+        {"Pencils", "hub; tap OpenPencils; until PencilSelect"},
+        {"PencilForSale", "tap BtnNext; wait 20; tap BtnNext; wait 20"},
 
         // Side games
         {"Minigames", "hub; tap OpenMinigames; until MinigameSelect"},
@@ -81,8 +94,13 @@ const std::vector<Stop>& Stops() {
         {"Jackpot", "back; playon HUD; win; tap BtnJackpot; until Jackpot"},
         {"JackpotWon", "playon BtnClose"},
         {"Rate", "tap BtnClose; playon Rate"},
+        {"LuckyTickets", "", nullptr, PlayOnToTheTicketDraw},
+        {"LuckyTicketsPicked", "tap SelectItem; tap SelectItem"},
         {"ScratchCard", "playon Scratchie"},
         {"ScratchCardScratched", "drag 0.25 0.7 0.75 0.6 0.25 0.5 0.75 0.4"},
+        {"Gift", "", nullptr, PlayOnToTheGift},
+        {"GiftOpened", "tap SelectItem"},
+        {"LuckyPen", "", nullptr, PlayOnToTheLuckyPen},
 
         // Last, because it loses the profile
         {"DamagedSave", "tap BtnTapToPlay; popup YesNo", nullptr, DamageTheSaveFile, /*logsErrors=*/true},
