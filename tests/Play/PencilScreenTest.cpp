@@ -6,6 +6,7 @@
 #include "Screens/Pencils/PNL_PencilSelect.h"
 #include "Screens/Pencils/UI_PencilButton.h"
 #include "Support/RewardFixture.h"
+#include "playtest/Campaign.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ class PencilScreenTest : public RewardFixture {
 protected:
     void OpenFromTitle() {
         Game::Inst->SetStarRating(0, 0, 0, 1);  // or the title would lead straight into that level
-        game.Tap("BtnTapToPlay");
-        Settle();
+        Playtest::ReturnToHub(game);
         game.Tap("OpenPencils");
         game.Until(PanelID::PencilSelect);
         game.Wait(20);
