@@ -94,13 +94,13 @@ const std::vector<Stop>& Stops() {
         {"Jackpot", "back; playon HUD; win; tap BtnJackpot; until Jackpot"},
         {"JackpotWon", "playon BtnClose"},
         {"Rate", "tap BtnClose; playon Rate"},
-        {"Gift", "", nullptr, PlayOnToTheGift},
-        {"GiftOpened", "tap SelectItem"},
         {"LuckyPen", "", nullptr, PlayOnToTheLuckyPen},
         {"LuckyTickets", "", nullptr, PlayOnToTheTicketDraw},
         {"LuckyTicketsPicked", "tap SelectItem; tap SelectItem"},
         {"ScratchCard", "playon Scratchie"},
         {"ScratchCardScratched", "drag 0.25 0.7 0.75 0.6 0.25 0.5 0.75 0.4"},
+        {"Gift", "", nullptr, PlayOnToTheGift},
+        {"GiftOpened", "tap SelectItem"},
 
         // Last, because it loses the profile
         {"DamagedSave", "tap BtnTapToPlay; popup YesNo", nullptr, DamageTheSaveFile, /*logsErrors=*/true},
