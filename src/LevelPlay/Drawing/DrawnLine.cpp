@@ -172,6 +172,12 @@ void DrawnLine::UpdateDecals(Points points, bool respawnDecals) {
     }
 }
 
+void DrawnLine::MoveDecals(Points points) {
+    UpdateDecals(points, false);
+    for (std::size_t i = 0; i < decalInsts.size() && i * decalInterval < verts.size(); ++i)
+        decalInsts[i]->Owner().SetPosition(DecalPosition(verts[i * decalInterval]));
+}
+
 void DrawnLine::PlaceEndDecal(Handle<LineEffect>& decal, const Template<LineEffect>& prefab, Vec2 point,
                               Vec2 neighbour) {
     if (!prefab) return;
@@ -249,6 +255,10 @@ void DrawnLine::Invalidate() {
     rigidbody->SetSimulated(false);
     polygonCollider->SetEnabled(false);
     ReturnToDrawnPose();
+    // Only the ink can fade in red. Without points, no running decal comes back.
+    RemoveDecals();
+    verts.clear();
+    for (const auto& emitter : particleSystems) emitter->Stop();
 
     std::vector<Gradient> colors;
     for (const auto& renderer : lineRenderers) colors.push_back(renderer->gradient);

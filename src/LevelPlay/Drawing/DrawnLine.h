@@ -34,6 +34,8 @@ public:
     void UpdateLine(Points points, bool enablePhysics);
     /// Adds the decorations that the points call for. Those already placed stay, unless `respawnDecals`.
     void UpdateDecals(Points points, bool respawnDecals);
+    /// Takes the decorations along when the points that they stand on have moved.
+    void MoveDecals(Points points);
     void RemoveDecals();
 
     /// Ends the drawing of this line. For three frames it is a trigger, which an anchor pins and a running

@@ -17,6 +17,7 @@ void DrawingManager::LerpToHint() {
         for (std::size_t i = 0; i < vertsCopy.size(); ++i)
             lerpVerts.push_back(Lerp(vertsCopy[i], level->ClosestHintVerts().at(i), t));
         line->UpdateLine(lerpVerts, false);
+        line->MoveDecals(lerpVerts);
     };
     lerpIe = StartRoutine(VaskUtils::TimerLoop(ballSpawnTime, morph, [this] { FinishSnap(); }));
 }
@@ -26,7 +27,7 @@ void DrawingManager::FinishSnap() {
     line->UpdateLine(interpolatedHintVerts, true);
     line->Finish(true);
     Time::SetScale(1);
-    // The stroke's decals would be left hanging beside the line.
+    // The hint's points are spaced differently from the stroke's.
     line->UpdateDecals(interpolatedHintVerts, true);
     lineInstances.push_back(std::exchange(line, nullptr));
 }
