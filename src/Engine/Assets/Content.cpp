@@ -10,6 +10,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Node.h"
+#include "Engine/Assets/ReadObserver.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/PerRun.h"
 
@@ -45,6 +46,7 @@ std::string ReadFile(std::string_view path, std::string_view extension) {
 }
 
 const Node& Document(std::string_view path) {
+    if (auto* observer = ReadObserver::Current()) observer->OnDocument(path);
     if (const auto known = documents->find(path); known != documents->end()) return known->second;
     Node parsed = Node::Parse(ReadFile(path, ".yaml"), fmt::format("{}.yaml", path));
     return documents->emplace(path, std::move(parsed)).first->second;

@@ -1,5 +1,6 @@
 #include "Engine/Assets/Event.h"
 
+#include "Engine/Assets/ReadObserver.h"
 #include "Engine/Assets/TypeInfo.h"
 #include "Engine/Assets/Values.h"
 #include "Engine/Core/Strings.h"
@@ -49,15 +50,19 @@ void Read(const Node& node, Binding& binding, const ReadContext& context) {
     const auto names = Split(call, '.');
     binding.operation = names.back();
     if (call == "SetActive") return void(binding.argument.Bool());
-    if (names.size() != 2) node.Fail("expected a call such as 'Door:MovingObject.Move', not '{}'", node.Dump());
+    if (names.size() != 2)
+        node.Fail("expected a call such as 'Door:MovingObject.Move', not '{}'", node.Dump());
     binding.type = TypeInfo::FindComponent(names[0]);
     if (!binding.type) node.Fail("there is no component '{}'", names[0]);
     binding.member = binding.type->FindBindable(names[1]);
     if (!binding.member) node.Fail("{} has no operation or field '{}'", names[0], names[1]);
     binding.member->Check(binding.argument, context);
-    if (!binding.hasNamedObject) return;
-    binding.target = FindOn(*binding.namedObject, *binding.type);
-    if (!binding.target) node.Fail("the object '{}' has no {}", binding.namedObject->Name(), names[0]);
+    if (binding.hasNamedObject) {
+        binding.target = FindOn(*binding.namedObject, *binding.type);
+        if (!binding.target) node.Fail("the object '{}' has no {}", binding.namedObject->Name(), names[0]);
+    }
+    if (auto* observer = ReadObserver::Current())
+        observer->OnBinding(node, binding, binding.argument, context);
 }
 
 Handle<Component> Binding::Target() const {

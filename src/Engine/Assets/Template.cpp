@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Blueprint.h"
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/ReadObserver.h"
 #include "Engine/Assets/TypeInfo.h"
 #include "Engine/Assets/Values.h"
 #include "Engine/Core/PerRun.h"
@@ -32,7 +33,8 @@ Handle<Object> Build(const Blueprint& plan) {
     try {
         std::vector<Unread> unread;
         Assemble(plan, *top, unread);
-        for (auto& [component, part] : unread) part.type->ReadFields(&component, part.fields, {&component.Owner()});
+        for (auto& [component, part] : unread)
+            part.type->ReadFields(&component, part.fields, {&component.Owner()});
         for (const Unread& each : unread) BlamingNode(each.part.fields, [&] { each.component.OnLoaded(); });
     } catch (...) {
         top->Destroy();
@@ -117,4 +119,8 @@ void FailTemplateLacks(const AnyTemplate& source, const std::type_info& type) {
     Fail("The template '{}' has no {} on its top object", source.Path(), TypeName(type));
 }
 
-void Read(const Node& node, AnyTemplate& value, const ReadContext&) { value = AnyTemplate::FromNode(node); }
+void Read(const Node& node, AnyTemplate& value, const ReadContext&, const std::type_info* needed) {
+    value = AnyTemplate::FromNode(node);
+    if (auto* observer = ReadObserver::Current(); observer && value)
+        observer->OnTemplate(node, value, needed);
+}

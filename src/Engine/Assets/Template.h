@@ -56,8 +56,8 @@ public:
     Template(std::nullptr_t) {}
     explicit Template(AnyTemplate any) : AnyTemplate(std::move(any)) {}
     template <class U>
-    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-    Template(const Template<U>& other) : AnyTemplate(other) {}
+    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) Template(const Template<U>& other)
+        : AnyTemplate(other) {}
     static Template Load(std::string_view path) { return Template(AnyTemplate::Load(path)); }
 
     T* operator->() const { return ComponentOf(Prototype()).Get(); }
@@ -74,4 +74,10 @@ private:
     }
 };
 
-void Read(const Node& node, AnyTemplate& value, const ReadContext&);
+/// `needed` is the type of a pointer to the component on top, so that its class may be incomplete.
+void Read(const Node& node, AnyTemplate& value, const ReadContext&, const std::type_info* needed = nullptr);
+
+template <class T>
+void Read(const Node& node, Template<T>& value, const ReadContext& context) {
+    Read(node, value, context, &typeid(T*));
+}

@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Engine/Assets/ReadObserver.h"
 #include "Engine/Assets/Schema.h"
 #include "Engine/Scene/TypeName.h"
 
@@ -79,6 +80,7 @@ void TypeInfo::ReadFields(void* target, const Node& map, const ReadContext& cont
         if (!value || value->IsNull() || FindField(field->name) != field.get()) continue;
         BlamingNode(*value, [&] { field->Apply(target, *value, context); });
     }
+    if (auto* observer = ReadObserver::Current()) observer->OnFields(*this, map, context);
 }
 
 void TypeInfo::AddField(std::string_view field, std::unique_ptr<FieldInfo> info) {

@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Engine/Assets/Content.h"
+#include "Engine/Core/Strings.h"
+#include "Support/TestEngine.h"
+#include "playtest/Content/ContentCheck.h"
+
+namespace {
+
+struct Fault {
+    const char *file, *text, *place, *said;
+};
+
+// Nothing in the game refers to any of these files.
+constexpr Fault faults[] = {
+    {"Bad/Syntax.yaml", "children: [", "Bad/Syntax.yaml", ""},
+    {"Bad/Field.yaml", "name: A\nBody: {weight: 1}", "Bad/Field.yaml:2", "no field 'weight'"},
+    {"Bad/Asset.yaml", "type: CoinsReward\nluck: 1", "Bad/Asset.yaml:2", "no field 'luck'"},
+    {"Bad/Spare.yaml", "states: {Idle: {}}", "Bad/Spare.yaml", "no animator uses"},
+    {"Bad/Sprite.yaml", "SpriteRenderer: {sprite: Art/Nothing}", "Bad/Sprite.yaml:1", "Art/Nothing"},
+    {"Bad/Lazy.yaml", "Pencil:\n  linePrefab: {Wheel: {}}", "Bad/Lazy.yaml:2", "no component 'Wheel'"},
+    {"Bad/Kind.yaml", "Pencil: {linePrefab: Props/Crate}", "Bad/Kind.yaml:1", "has no DrawnLine"},
+    {"Bad/Call.yaml", "UiRect: {}\nButton: {onClick: ScrollingUVsWater.enabled(true)}", "Bad/Call.yaml:2",
+     "take the call"},
+    {"Bad/Cue.yaml", "{use: Props/Level, LevelSegment: {audioMusic: Polka}}", "Bad/Cue.yaml:1",
+     "cue 'Polka'"},
+    {"Bad/Tracks.yaml", "BasicPanel: {audioOnEnable: {tracksToPlay: [UI_In, Toot]}}", "Bad/Tracks.yaml:1",
+     "cue 'Toot'"},
+    {"Bad/Category.yaml", "BasicPanel: {audioOnEnable: {categoriesToStop: Din}}", "Bad/Category.yaml:1",
+     "category 'Din'"},
+    {"Bad/CueCall.yaml", "{UiRect: {}, AudioUITrigger: {}, Button: {onClick: AudioUITrigger.PlaySFX(Honk)}}",
+     "Bad/CueCall.yaml:1", "cue 'Honk'"},
+    {"Bad/StateField.yaml",
+     "Animator: {states: {Idle: {}}}\nAnimationStart: {targetAnimator: ., defaultAnimName: Jig}",
+     "Bad/StateField.yaml:2", "no state 'Jig'"},
+    {"Bad/StateCall.yaml", "Animator: {states: {Idle: {events: {1: Animator.Play(Reel)}}}}",
+     "Bad/StateCall.yaml:1", "no state 'Reel'"},
+    {"Bad/StateInCode.yaml", "Animator: {states: {Idle: {}}}\nBumper: {anim: .}", "Bad/StateInCode.yaml:2",
+     "no state 'Bump'"},
+    {"Bad/Panel.yaml", "Animator: {states: {On: {}, OnIdle: {}, Off: {}}}\nPanel: {}", "Bad/Panel.yaml:2",
+     "no state 'OffIdle'"},
+    {"Bad/Row.yaml", "{UiRect: {}, Label: {}, UILocLabelText: {csvLineNo: Unwritten}}", "Bad/Row.yaml:1",
+     "'Unwritten'"},
+    {"Bad/Glyph.yaml", "{UiRect: {}, Label: {text: \U0010FFFD}}", "Bad/Glyph.yaml:1", "no font"},
+    {"Bad/Words.svg", R"(<svg width="9" height="9"><text>Hi</text></svg>)", "Bad/Words.svg",
+     "<text> is not drawn"},
+    {"Bad/Photo.png", "not a picture", "Bad/Photo.png", ""},
+    {"Code/Played.cpp", "// \"UI_Comment\"\nAudio::Play(Pick('\"', 1'000) ? \"UI_In\" : \"Ding\");",
+     "Played.cpp:2", "cue 'Ding'"},
+    {"Code/Kept.cpp", R"(const char* cues[] = {"UI_EOR_Stars_Seq_0{}", "Not_A_Cue", "UI_Dong"};)",
+     "Kept.cpp:1", "cue 'UI_Dong'"},
+    {"Code/Named.cpp", R"(label.SetCSVLineNo(LocIDNamed("Untold"));)", "Named.cpp:1", "'Untold'"},
+};
+
+/// A row of the text table with that English text, and the other in every further language but the last.
+std::string Row(const char* id, const char* english, const char* others, const char* last) {
+    return fmt::format("{}\t{}\t{}\t{}\n", id, english, fmt::join(std::vector(11, others), "\t"), last);
+}
+
+class ContentCheckTest : public testing::Test {
+protected:
+    ContentCheckTest() { Write("Code/Bumper.cpp", R"(if (anim) anim->Play("Bump");)"); }
+
+    void Write(const std::string& file, const std::string& text) {
+        file.starts_with("Code/") ? Platform::Files::Replace(sources / file.substr(5), text)
+                                  : engine.Write(file, text);
+    }
+    void Check() { problems = Playtest::CheckContent(sources.Path()).problems; }
+    /// Each problem is expected once at most.
+    void Expect(std::string_view place, std::string_view said) {
+        const auto found = std::ranges::find_if(problems, [&](const std::string& problem) {
+            return problem.find(place) != problem.npos && problem.find(said) != problem.npos;
+        });
+        ASSERT_NE(found, problems.end()) << place << " " << said;
+        problems.erase(found);
+    }
+
+    TestEngine engine;
+    Platform::Files::TempFolder sources;
+    std::set<std::string> problems;
+};
+
+}  // namespace
+
+TEST_F(ContentCheckTest, FindsEachKindOfFaultAndNothingElse) {
+    for (const Fault& fault : faults) Write(fault.file, fault.text);
+    Write("Good/Part.yaml", "{params: {theme: ~}, SpriteRenderer: {sprite: Art/Themes/$(theme)/Ground}}");
+    Write("Good/User.yaml", "{use: Good/Part, theme: Space}");
+    Write("Settings/Localisation.yaml", "{name: Localisation, LocManager: {englishForEmptyCells: true}}");
+    Write("Loc_Strings.tsv", Content::ReadFile("Loc_Strings", ".tsv") + Row("Blank", "", "", "") +
+                                 Row("Unused_9999", "", "", "") + Row("Waiting", "Soon", "", "") +
+                                 Row("Play", "Again", "Again", "Again") +
+                                 Row("Tofu", "a", "a", "\U0010FFFD") +
+                                 Row("Marker", "[0] of [1]", "[1], [0]", "[0]"));
+    Check();
+    for (const Fault& fault : faults) Expect(fault.place, fault.said);
+    Expect("(Blank)", "no English text");
+    Expect("(Play)", "an earlier row");
+    Expect("(Tofu)", "no font");
+    Expect("(Marker)", "other substitutes");
+    EXPECT_EQ(problems, std::set<std::string>());
+}
+
+TEST_F(ContentCheckTest, FindsMissingTranslationsAndMovedRows) {
+    Write("Settings/Localisation.yaml", "{name: Localisation, LocManager: {}}");
+    Write("Loc_Strings.tsv", Replaced(Content::ReadFile("Loc_Strings", ".tsv"), "\nSnake\t", "\nAdder\t") +
+                                 Row("Waiting", "Soon", "Soon", ""));
+    Check();
+    Expect("(Waiting)", "there is no ");
+    Expect("Loc_Strings", "need 'Snake' in row 157");
+}
+
+TEST_F(ContentCheckTest, ABrokenSceneIsTheOnlyProblem) {
+    Write("Scenes/Drawing.yaml", "DrawingManager: {ink: 1}");
+    Check();
+    Expect("Scenes/Drawing.yaml:1", "no field 'ink'");
+    EXPECT_EQ(problems, std::set<std::string>());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "playtest/Content/Literals.h"
+#include "playtest/Content/Problems.h"
+#include "playtest/Content/Reading.h"
+
+/// The parts of `CheckContent`. The game's scene is loaded.
+namespace Playtest {
+
+/// Builds every template that has been referred to, then every file that nothing has asked for.
+void LoadRemainingDocuments(const Reading& reading, Problems& problems);
+/// Decodes every picture and video.
+void CheckMedia(Problems& problems);
+
+// These need all documents loaded.
+void CheckBindings(const Reading& reading, Problems& problems);
+void CheckCues(const Reading& reading, const std::vector<Literal>& code, Problems& problems);
+void CheckAnimatorStates(const Reading& reading, const std::vector<Literal>& code, Problems& problems);
+/// Returns how many languages have a text in every row.
+int CheckTexts(const Reading& reading, const std::vector<Literal>& code, Problems& problems);
+
+}  // namespace Playtest
