@@ -7,6 +7,8 @@
 #include "Engine/Core/Failure.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Game/Definitions/LevelData.h"
+#include "Game/Game.h"
 #include "playtest/LevelPlay.h"
 
 namespace Playtest {
@@ -27,7 +29,10 @@ const char* OnwardButton(const Driver& game) {
 }
 
 bool InLevel() {
-    return PanelManager::Instance->IsScreenShown(PanelID::HUD) && !Fader::Inst->Owner().IsActive();
+    const PanelManager& panels = *PanelManager::Instance;
+    // A popup that is still fading out would swallow the first stroke.
+    return panels.IsScreenShown(PanelID::HUD) && !panels.IsScreenEnabled(PanelID::Popups) &&
+           !Fader::Inst->Owner().IsActive();
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ bool InLevel() {
 void WinLevel(Driver& game) {
     WaitUntilDrawingIsPossible(game);
     if (const Outcome outcome = Solve(game); !outcome.Won())
-        Fail("the level was not won: {}", outcome.Describe());
+        Fail("{} was not won: {}", Tandrel::Game::Inst->CurrentLevelData()->path, outcome.Describe());
     game.Until(PanelID::EOR);
 }
 
@@ -44,7 +49,8 @@ void PlayOn(Driver& game, const Predicate& condition) {
         return condition() || !game.Popup().empty() || InLevel() || OnwardButton(game);
     };
     for (int moves = 0; moves < mostMoves && game.WaitFor(canMove, patience); ++moves) {
-        if (game.WaitFor(condition, glance)) return;
+        // In a level there is no time to lose: its movers may be running already.
+        if (InLevel() ? condition() : game.WaitFor(condition, glance)) return;
         if (!game.Popup().empty())
             game.Back();
         else if (InLevel())
