@@ -192,13 +192,15 @@ TEST_F(Hub, MapIsDraggedAndTheTrainStaysOnScreen) {
 
 TEST_F(Hub, EveryWayLeadsThereAndBackAndLosesItsBadge) {
     const std::pair<const char*, PanelID> ways[] = {{"OpenSeasons", PanelID::SeasonSelect},
-                                                    {"OpenMinigames", PanelID::MinigameSelect}};
+                                                    {"OpenMinigames", PanelID::MinigameSelect},
+                                                    {"OpenDailyChallenges", PanelID::DailyChallenges},
+                                                    {"OpenPencils", PanelID::PencilSelect}};
     OpenHub();
     for (auto [button, screen] : ways) {
         SCOPED_TRACE(button);
         const Object& badge = *OnHub(button).Find("Badge");
         EXPECT_TRUE(badge.IsActive());
-        for (const char* wayBack : {"back", "tap BtnBack", "tap OpenSettings \n tap BtnHome"}) {
+        for (const char* wayBack : {"back", "tap BtnBack"}) {
             game.Tap(button);
             ExpectOnly(screen);
             Play(wayBack);
@@ -206,6 +208,26 @@ TEST_F(Hub, EveryWayLeadsThereAndBackAndLosesItsBadge) {
         }
         EXPECT_FALSE(badge.IsActive());
     }
+}
+
+TEST_F(Hub, CalendarOpensOverItAndTheBackKeyClosesThatAlone) {
+    OpenHub();
+    Play("tap OpenCalendar \n until AdventCalendar \n wait 30 \n back");
+    ExpectOnly(PanelID::GameSelect);
+    EXPECT_FALSE(OnHub("OpenCalendar/Badge").IsActive());
+}
+
+TEST_F(Hub, BackRetracesWhatTheBarOpenedAndHomeSkipsIt) {
+    OpenHub();
+    Play("tap OpenSeasons \n tap BtnSettings \n tap BtnPencils");
+    for (PanelID page : {PanelID::PencilSelect, PanelID::Settings, PanelID::SeasonSelect}) {
+        ExpectOnly(page);
+        game.Back();
+    }
+    ExpectOnly(PanelID::GameSelect);
+
+    Play("tap OpenMinigames \n tap BtnSettings \n tap BtnHome");
+    ExpectOnly(PanelID::GameSelect);
 }
 
 TEST_F(Hub, LockedSketchbookCannotBePlayedFromTheMapUntilItIsUnlocked) {
