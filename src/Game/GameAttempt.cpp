@@ -95,7 +95,8 @@ void Game::SpawnPlayer() {
 }
 
 void Game::SetPausedForHint(bool pause) {
-    if (!CurrentLevelSegment) return;
+    // Freezing twice would store standstill for the lines, and thawing twice give them stale velocities.
+    if (!CurrentLevelSegment || pause == Paused()) return;
     LevelSegment& level = *CurrentLevelSegment;
     gameState->paused = pause;
     if (!pause) gameState->lastUnpauseFrame = Time::Frame();

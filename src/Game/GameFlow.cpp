@@ -4,6 +4,7 @@
 #include "Foundation/UI/Binding/TextField.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Foundation/Utilities/SaturatingAdd.h"
 #include "Foundation/Visuals/ViewportBars.h"
@@ -47,12 +48,6 @@ void OfferLuckyTicket(LevelSegment& level) {
                          Game::LuckyTickets() < RemoteSync::LuckyTicketDrawEntry();
     level.EnableScratchie(offered);
     if (offered) Game::SetEorProgress(0);
-}
-
-template <class T>
-void RecycleAndForget(Handle<T>& pooled) {
-    if (const Handle<T> instance = std::exchange(pooled, nullptr); instance && instance->InUse())
-        instance->Recycle();
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ bool Game::IncrementLevelTrackers(int& level, int& sketchbook, int& season) cons
 void Game::SetNewFtueSketchbook() {
     if (!newFtueSketchbook) Fail("The game has no newFtueSketchbook");
     seasonDefinitions.at(0)->sketchbookDefinitions.at(0) = newFtueSketchbook;
-    // The newcomer has no unlock flags yet.
+    // The newcomer may hold another number of levels, and has no unlock flags yet.
+    SetCurrentSeasonIndex(CurrentSeasonIndex());
+    SetCurrentSketchbookIndex(currentSketchbookIndex);
     if (DataState() == SaveDataState::Loaded) UpdateStarSystem();
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Assets/Schema.h"
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/Utilities/TimeUtils.h"
@@ -5,6 +6,7 @@
 #include "Game/DailyChallenges.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/SaveData/DataManager.h"
+#include "LevelPlay/Level/LevelDefinition.h"
 #include "Platform/Host.h"
 #include "Platform/Preferences.h"
 #include "SideGames/DrawIn/DrawIn.h"
@@ -67,12 +69,46 @@ TEST_F(Progression, ASketchbookOpensByEarlierStarsOrByHand) {
 
     Start("");
     Game::Inst->ManuallyUnlockSketchbook(0, 1);
+    Game::Inst->ManuallyUnlockSeason(2);
     Start(SaveFile());
     EXPECT_TRUE(SecondBookOpen());
+    EXPECT_TRUE(Game::Inst->GetSeasonManuallyUnlocked(2));
 
     EXPECT_EQ(Game::Inst->GetStarRating(3, 0, 0), -1);
     EXPECT_EQ(Errors(),
               "Unable to get the star rating for a season with the index 3. Index is out of range\n");
+}
+
+TEST_F(Progression, AnotherFirstSketchbookTakesItsPlaceInEveryCount) {
+    engine.Write("Test/Intro.yaml", R"(
+levelPaths: [Test/Three, Test/Two, Test/One]
+levelDefinitions: [{levelName: Hello, level: Test/Three}])");
+    Start();
+    EXPECT_THROW(Game::Inst->SetNewFtueSketchbook(), Failure);
+    Game::Inst->newFtueSketchbook = LoadAsset<SketchbookDefinition>("Test/Intro");
+    Game::Inst->SetCurrentSketchbookIndex(1);
+    Game::Inst->SetNewFtueSketchbook();
+    EXPECT_EQ(Game::Inst->OverallLevelIndex(), 3);
+    EXPECT_EQ(Game::CurrentTotalPossibleStars(), 15);
+    Game::Inst->SetCurrentSketchbookIndex(0);
+    EXPECT_TRUE(Game::Inst->CurrentSketchbook()->Unlocked);
+    EXPECT_EQ(Game::Inst->CurrentLevelData()->path, "Test/Three");
+    EXPECT_EQ(Game::Inst->CurrentSketchbook()->levelDefinitions.at(0)->levelName, "Hello");
+}
+
+TEST_F(Progression, AnAuthoredProfileStartsANewPlayerOrOverridesTheSave) {
+    engine.Write("Test/Rich.json", R"({"totalCoins": 70})");
+    const std::string saved = R"({"totalCoins": 5})";
+    const std::tuple<const char*, std::optional<std::string>, int> cases[] = {
+        {"defaultDataProfile", {}, 70},
+        {"defaultDataProfile", saved, 5},
+        {"debugOverrideDataProfile", saved, 70}};
+    for (const auto& [setting, save, coins] : cases) {
+        engine.Write("SaveData/DataManager.yaml",
+                     fmt::format("{}: {{type: Tandrel.SaveProfile, path: Test/Rich}}", setting));
+        Start(save);
+        EXPECT_EQ(Game::TotalCoins(), coins) << setting;
+    }
 }
 
 TEST_F(Progression, TheNextLevelPassesOverHiddenSeasons) {

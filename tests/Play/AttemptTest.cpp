@@ -135,6 +135,18 @@ TEST_F(AttemptTest, ADeathLeavesClippedSplatsAndRestartsTheLevelAsItWas) {
     EXPECT_FALSE(splats[0]->InUse());
 }
 
+TEST_F(AttemptTest, AKillerTakesASplatAtItsOwnPlaceForOne) {
+    Open(
+        "{use: Props/Wall, tag: Kill, at: [-3, -1.5], size: 0.5, angle: 90, scale: 2, "
+        "PredefinedSplat: {splatPosns: [[0.2, 0]]}}");
+    Game::PlayerInstance->numSplatCasts = 0;
+    Start();
+    EXPECT_FALSE(Wins());
+    const auto splats = Named("Wall").GetAllBelow<BloodSplat>();
+    ASSERT_EQ(splats.size(), 1u);
+    EXPECT_LT(glm::distance(Vec2(splats[0]->Owner().Position()), Vec2(-3, -1.1f)), 1e-3f);
+}
+
 TEST_F(AttemptTest, OnlyAHardBlowFromAboveKills) {
     struct Case {
         const char* prop;
@@ -206,6 +218,14 @@ TEST_F(AttemptTest, TheTimerWinsAfterUnpausedTimeButNotForTheDead) {
     Open();
     Start();
     EXPECT_TRUE(Wins()) << "a static first level leaves the hero able to walk";
+}
+
+TEST_F(AttemptTest, AWinByTheTimerSilencesTheMachines) {
+    Open("{use: Props/Fan, at: [2, 0]}", "completionTime: 0.5");
+    Start();
+    ASSERT_TRUE(Audio::IsPlaying("Space_Whoosh_Lp"));
+    ASSERT_TRUE(Wins());
+    EXPECT_FALSE(Audio::IsPlaying("Space_Whoosh_Lp") || Audio::IsPlaying("Player_Goal_Get"));
 }
 
 TEST_F(AttemptTest, EveryAttemptStartsWithAWorkingGoalAndAFreeHero) {

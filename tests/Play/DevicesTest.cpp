@@ -9,6 +9,7 @@
 #include "LevelPlay/Cannons/Projectile.h"
 #include "LevelPlay/Devices/Grabber.h"
 #include "LevelPlay/Devices/MovingObject.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Drawing/DrawnLine.h"
 #include "Support/LevelFixture.h"
 
@@ -286,6 +287,24 @@ TEST_F(DevicesTest, AClawKillsUnlessItIsBusyWithALineAndLetsGoForARestart) {
     AwaitRestart();
     Draw({{-0.5f, -1.5f}, {0.5f, -1.5f}});
     EXPECT_TRUE(Wins());
+}
+
+TEST_F(DevicesTest, AClawNeverTakesThePen) {
+    Open("{use: Props/Grabber, at: [0, 1], prey: [OnDraw, FallingKill]}, {use: Props/Crate, at: [0, -1.6]}",
+         standing);
+    const Handle<Object> pen = DrawingManager::Inst->mousePointer;
+    pen->SetTag("OnDraw");
+    game.MoveTo(Pixel({0, -1}));
+    FramesUntil([] { return Named("Claw").Get<Grabber>()->Grabbed(); });
+    EXPECT_FALSE(pen->IsWithin(Level().Owner()));
+}
+
+TEST_F(DevicesTest, AMoverForetellsWhereGoingToAndFroWouldTakeIt) {
+    Open(
+        "{name: Lift, at: [1, 0], MovingObject: {target: [0, 2], travelTime: 4, travelCurve: linear, "
+        "startOnAwake: false}}");
+    for (auto [time, y] : {std::pair(0.f, 0.f), {1, 0.5f}, {4, 2}, {5, 1.5f}, {9, 0.5f}, {-1, 0.5f}})
+        EXPECT_EQ(Vec2(Named("Lift").Get<MovingObject>()->GetPosAtTime(time)), Vec2(1, y)) << time;
 }
 
 TEST_F(DevicesTest, ABumperTurnsTheCharacterBackOverAFloorThatHoldsOnlyOnce) {

@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Body.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
@@ -7,6 +8,7 @@
 #include "LevelPlay/Drawing/DrawnLine.h"
 #include "LevelPlay/Drawing/StrokeGeometry.h"
 #include "LevelPlay/Pencils/Pencil.h"
+#include "Screens/InLevel/PNL_HUD.h"
 #include "Support/LevelFixture.h"
 
 namespace {
@@ -124,6 +126,27 @@ TEST_F(HintTest, ATriggerPausesForTheNextHintOnlyWhileHintsAreOn) {
     game.WaitFor([] { return Hero().x > -2.75f; }, 3);
     Game::PlayerInstance->Kill(nullptr);
     EXPECT_FALSE(game.WaitFor(Game::Paused, 1)) << "a death cancels the pending pop-up";
+}
+
+TEST_F(HintTest, TheEraserLessonComesOnceAndEndsFurtherOnIfThePlayerDrawsInstead) {
+    Open(Hints({"[[-5.2, -1.6], [-4.7, -1.6]]"}) + ", {use: Props/EraserHint, at: [-2.5, 0], delay: 0.3}",
+         "showTutorialHint: true");
+    Draw(Playtest::HintPoints());
+    ASSERT_TRUE(game.WaitFor(Game::Paused, 3));
+    game.Tap("BtnSetErasing");
+    PNL_HUD::Inst->BtnSetLocked(false);
+    game.Wait(30);
+    EXPECT_EQ(Time::Scale(), 1) << "the hero's head must not bring the prompt up a second time";
+
+    const Handle<Body> falling = Draw({{2, 2}, {2.5f, 2}})->Get<Body>();
+    falling->gravityScale = 0;
+    falling->SetVelocity({0, -0.1f});
+    EXPECT_TRUE(PNL_HUD::EraserFtueActive() && !Game::Paused());
+    ASSERT_TRUE(game.WaitFor([] { return !PNL_HUD::EraserFtueActive(); }, 2));
+    EXPECT_NEAR(Hero().x, -1.35f, 0.1f);
+    game.Wait(2);
+    EXPECT_FALSE(DrawingManager::Inst->ftueEraserInstance->Owner().IsActive());
+    EXPECT_FLOAT_EQ(falling->Velocity().y, -0.1f) << "ending a pause that is over leaves the lines alone";
 }
 
 TEST_F(HintTest, TheSolverFollowsSeveralHintsAndTheEraserTutorial) {

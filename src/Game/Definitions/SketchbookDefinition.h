@@ -5,6 +5,8 @@
 #include "Foundation/Localisation/SubstitutionEntry.h"
 #include "Game/Definitions/LevelData.h"
 
+struct LevelDefinition;
+
 /// A set of levels that opens once enough stars are earned in its season's earlier sketchbooks.
 class SketchbookDefinition : public Asset {
 public:
@@ -16,6 +18,8 @@ public:
     int starsRequired = 0;
     /// In play order. Saved ratings are found by position, so a released list only ever grows at its end.
     std::vector<LevelData> levelPaths;
+    /// Descriptions only: play goes by `levelPaths`.
+    std::vector<AssetRef<LevelDefinition>> levelDefinitions;
     AssetRef<Sprite> sprite;
     Color bgColor, shadowColor, frameColor;
 

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Foundation/Utilities/Routines.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Level/LevelSegment.h"
 
 REGISTER_COMPONENT(Grabber);
@@ -61,6 +62,8 @@ void Grabber::OnPhysicsStep() {
 }
 
 void Grabber::OnTriggerBegin(Collider& other) {
+    // Whatever its tag, the pen must not become part of a level and be destroyed with it.
+    if (DrawingManager::MouseCollider() == &other) return;
     if (effectedTags.Contains(other.Owner().Tag())) transformsInGrabber.emplace_back(other);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Physics/Collider.h"
-#include "Game/Game.h"
 #include "LevelPlay/Player/Player.h"
 
 REGISTER_COMPONENT(TriggerArea);
@@ -12,7 +11,5 @@ void TriggerArea::Describe(Schema<TriggerArea>& schema) {
 }
 
 void TriggerArea::OnTriggerBegin(Collider& other) {
-    const Handle<Player> player = Tandrel::Game::PlayerInstance;
-    // Not the collider of its head as well, which would count it twice.
-    if (player && player->collider == &other) onTrigger.Invoke();
+    if (Player::IsMainCollider(other)) onTrigger.Invoke();
 }

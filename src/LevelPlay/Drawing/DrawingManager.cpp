@@ -11,6 +11,7 @@
 #include "Engine/Render/TrailRenderer.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Foundation/Utilities/ScreenMath.h"
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/DrawnBall.h"
@@ -55,7 +56,8 @@ void DrawingManager::Describe(Schema<DrawingManager>& schema) {
         .Field("ballSpawnTime", &DrawingManager::ballSpawnTime)
         .Field("eraserInstance", &DrawingManager::eraserInstance)
         .Field("ftueEraserInstance", &DrawingManager::ftueEraserInstance)
-        .Field("eraseRadius", &DrawingManager::eraseRadius);
+        .Field("eraseRadius", &DrawingManager::eraseRadius)
+        .Field("ballMassEraseRate", &DrawingManager::ballMassEraseRate);
 }
 
 void DrawingManager::SetCanDraw(bool can) {
@@ -186,7 +188,7 @@ Handle<DrawnLine> DrawingManager::StartPrefab(bool initVerts) {
         Fail("No object exists to be able to retrieve the mouse position for displaying elements");
 
     line = Pooling::Spawn(prefab, level ? &level->Owner() : nullptr);
-    line->Owner().SetName(prefab.Name() + "_0");
+    line->Owner().SetName(fmt::format("{}_{}", prefab.Name(), cloneNumber));
     if (initVerts) {
         trimmedVerts = 0;
         newVerticies.clear();
@@ -253,7 +255,7 @@ void DrawingManager::FinishDrawing(bool checkForGameStart, bool hidePencilImmedi
     }
     const Handle<LevelSegment> level = Game::CurrentLevelSegment;
     if (!line || !canDraw || newVerticies.size() < MinVertsPerLine || lineWidth <= 0) {
-        RecycleLine();
+        RecycleAndForget(line);
     } else if (level && level->HintEnabled() && level->CheckHint(newVerticies)) {
         LerpToHint();
     } else {
@@ -279,11 +281,6 @@ void DrawingManager::EndStroke(bool hidePencilImmediately) {
     drawing = false;
 }
 
-void DrawingManager::RecycleLine() {
-    if (line && line->InUse()) line->Recycle();
-    line = nullptr;
-}
-
 void DrawingManager::DestroyLines() {
     for (const Handle<DrawnLine>& finished : std::exchange(lineInstances, {})) {
         if (!finished) continue;
@@ -291,7 +288,7 @@ void DrawingManager::DestroyLines() {
         if (finished->InUse()) finished->Recycle();
     }
     DropSnap();
-    RecycleLine();
+    RecycleAndForget(line);
     if (drawing) EndStroke(true);
     for (const Handle<DrawnBall>& ball : std::exchange(ballInstances, {}))
         if (ball) ball->Recycle();
@@ -302,8 +299,7 @@ void DrawingManager::SetAllLinesPhysicsEnabled(bool enable) {
 }
 
 void DrawingManager::SpawnPencil(Template<Pencil> pencil) {
-    if (pencilInstance && pencilInstance->InUse()) pencilInstance->Recycle();
-    pencilInstance = nullptr;
+    RecycleAndForget(pencilInstance);
     pencilInstance = Pooling::Spawn(pencil, mousePointer);
     pencilInstance->SetUi(false);
     pencilInstance->Disable();

@@ -102,10 +102,13 @@ public:
     float ballSpawnTime = 0;  // seconds that a snap takes
     Handle<Pencil> eraserInstance, ftueEraserInstance;
     float eraseRadius = 0;
+    float ballMassEraseRate = 0;  // for balls, which no stroke becomes
 
     Handle<Pencil> previewPencil;
 
 private:
+    static constexpr int cloneNumber = 0;  // ends the name of every line
+
     /// A piece that the eraser has cut off: its points, in the space of the line that it was part of.
     struct LineSpec {
         std::span<const Vec2> verts;
@@ -130,7 +133,6 @@ private:
     void EndStroke(bool hidePencilImmediately);
     void FinishSnap();
     void DropSnap();
-    void RecycleLine();
     /// Whether the line lost a point.
     bool EraseFrom(Handle<DrawnLine> rubbed, Vec2 to);
     void SpawnPiece(const LineSpec& piece);

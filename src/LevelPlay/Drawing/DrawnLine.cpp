@@ -9,6 +9,7 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr int FramesAsTrigger = 3;
 
 bool IsRecent(int frame) { return Time::Frame() - frame < FramesAsTrigger; }
-
-template <class T>
-void RecycleAndForget(Handle<T>& decal) {
-    if (decal) decal->Recycle();
-    decal = nullptr;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The part of DrawingManager that morphs a stroke onto the hint line.
 #include "Engine/Core/Time.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
@@ -35,5 +36,5 @@ void DrawingManager::FinishSnap() {
 void DrawingManager::DropSnap() {
     if (!std::exchange(lerping, false)) return;
     lerpIe.Stop();
-    RecycleLine();
+    RecycleAndForget(line);
 }

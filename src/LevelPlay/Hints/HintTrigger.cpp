@@ -6,6 +6,7 @@
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/StrokeGeometry.h"
 #include "LevelPlay/Level/LevelSegment.h"
+#include "LevelPlay/Player/Player.h"
 #include "Screens/InLevel/PNL_HUD.h"
 
 using Tandrel::Game;
@@ -64,7 +65,7 @@ Vec3 EraserHintTrigger::GetEraserPos(float t) const {
 }
 
 void EraserHintTrigger::OnTriggerBegin(Collider& other) {
-    if (IsDueFor(other)) PopUp();
+    if (IsDueFor(other) && Player::IsMainCollider(other)) PopUp();
 }
 
 void EraserHintTrigger::Teach() { PNL_HUD::Inst->StartEraserFtue(*this); }

@@ -3,6 +3,8 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Render/Sprite.h"
 
+REGISTER_ASSET(LevelDefinition);
+
 void LevelDefinition::Describe(Schema<LevelDefinition>& schema) {
     schema.Field("levelName", &LevelDefinition::levelName)
         .Field("environment", &LevelDefinition::environment)

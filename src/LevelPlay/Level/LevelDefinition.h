@@ -12,7 +12,7 @@ class LevelSegment;
 class Sprite;
 
 /// Describes a level for maps and sketchbooks.
-struct LevelDefinition {
+struct LevelDefinition : Asset {
     static void Describe(Schema<LevelDefinition>& schema);
 
     Template<::CharacterArt> CharacterArt() const { return characterArt; }

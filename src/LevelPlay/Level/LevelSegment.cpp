@@ -14,8 +14,10 @@
 #include "LevelPlay/Cannons/Cannon.h"
 #include "LevelPlay/Cannons/ExplosiveTrigger.h"
 #include "LevelPlay/Devices/MovingObject.h"
+#include "LevelPlay/Devices/PhysicsButton.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Hanging/Rope.h"
+#include "LevelPlay/Level/LevelAudio.h"
 #include "LevelPlay/Level/PropEvents.h"
 #include "LevelPlay/Level/StencilReferenceOverride.h"
 #include "LevelPlay/Level/Undrawable.h"
@@ -61,6 +63,7 @@ void LevelSegment::OnLoaded() {
     undrawables = root.GetAllBelow<Undrawable>();
     resettableObjects = root.GetAllBelow<ResettableObject>(Include::All);
     movingObjects = root.GetAllBelow<MovingObject>(Include::All);
+    buttons = root.GetAllBelow<PhysicsButton>();
     cannons = root.GetAllBelow<Cannon>();
     explosiveTriggers = root.GetAllBelow<ExplosiveTrigger>();
     ropes = root.GetAllBelow<Rope>();
@@ -155,7 +158,8 @@ void LevelSegment::StartTimers() {
             continue;
         }
         const Binding& first = spec.event.Bindings().front();
-        if (const auto cannon = first.Target().As<Cannon>(); cannon && first.Operation() == "Fire")
+        const auto cannon = first.Target().As<Cannon>();
+        if (cannon && first.Operation().find("Fire") != std::string::npos)
             ScheduleFireAnim(cannon, spec.delay);
         Schedule(spec.delay, [&spec] { spec.event.Invoke(); });
     }
@@ -168,7 +172,9 @@ void LevelSegment::StartTimers() {
     }
     if (std::isinf(completionTime)) return;
     Schedule(completionTime, [] {
-        if (Game::LevelStarted()) Game::Inst->SegmentTransition(true, false, false);
+        if (!Game::LevelStarted()) return;
+        LevelAudio::Hush();
+        Game::Inst->SegmentTransition(true, false, false);
     });
 }
 

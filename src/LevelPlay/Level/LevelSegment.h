@@ -18,6 +18,7 @@ class LineRenderer;
 class MovingObject;
 class ParticleEmitter;
 class Pencil;
+class PhysicsButton;
 class PooledObject;
 class PropEvents;
 class Rope;
@@ -122,6 +123,7 @@ public:
     std::vector<Handle<Undrawable>> undrawables;
     std::vector<Handle<ResettableObject>> resettableObjects;
     std::vector<Handle<MovingObject>> movingObjects;
+    std::vector<Handle<PhysicsButton>> buttons;
     std::vector<Handle<Cannon>> cannons;
     std::vector<Handle<ExplosiveTrigger>> explosiveTriggers;
     std::vector<Handle<Rope>> ropes;

@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Foundation/Visuals/ViewportBars.h"
 #include "Game/Game.h"
@@ -36,8 +37,7 @@ void DeathCutscene::Trigger() {
     animator->Play(animName);
     Audio::Play(audioId);
     PanelManager::Instance->DisableScreenInstant(PanelID::HUD);
-    Game::PlayerInstance->Recycle();
-    Game::PlayerInstance = nullptr;
+    RecycleAndForget(Game::PlayerInstance);
     DrawingManager::Inst->DestroyLines();
     StartRoutine(VaskUtils::NextFrame([this] { Game::Inst->DelayedRestart(animator->State().length); }));
 }

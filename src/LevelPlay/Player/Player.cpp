@@ -13,6 +13,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RandomPicks.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
@@ -46,11 +47,6 @@ void KeepNewestSplatSets(int count) {
     }
 }
 
-template <class T>
-const T& AnyOf(const std::vector<T>& choices) {
-    return choices.at(Random::Between(0, static_cast<int>(choices.size())));
-}
-
 void ShowCountdown(bool shown) {
     if (PNL_HUD::Inst) PNL_HUD::Inst->countdownText->SetEnabled(shown);
 }
@@ -81,6 +77,10 @@ void Player::Describe(Schema<Player>& schema) {
 int Player::TotalDeaths() { return Game::Data().totalDeaths; }
 
 void Player::SetTotalDeaths(int deaths) { Game::Data().totalDeaths = deaths; }
+
+bool Player::IsMainCollider(const Collider& collider) {
+    return Game::PlayerInstance && Game::PlayerInstance->collider == &collider;
+}
 
 void Player::OnLoaded() {
     initScaleX = Owner().LocalScale().x;
@@ -229,7 +229,7 @@ void Player::SpawnBloodDecals(Handle<Object> killer) {
     splatSets->emplace_back();
     const auto predefined = killer ? killer->Get<PredefinedSplat>() : nullptr;
     if (predefined && !predefined->splatPosns.empty()) {
-        const Vec3 place = killer->ToWorld(AnyOf(predefined->splatPosns));
+        const Vec3 place = killer->ToWorld(VaskUtils::GetRandom(predefined->splatPosns));
         SpawnBlood(*killer, place.x, place.y);
     }
     const Vec2 position = Owner().Position();
@@ -246,7 +246,7 @@ void Player::SpawnBloodDecals(Handle<Object> killer) {
 void Player::SpawnBlood(Object& target, float x, float y) {
     if (splatDecals.empty()) return;
     if (splatSets->empty()) splatSets->emplace_back();
-    const Template<BloodSplat>& look = AnyOf(splatDecals);
+    const Template<BloodSplat>& look = VaskUtils::GetRandom(splatDecals);
     const auto splat = Pooling::Spawn(look, target, Vec3(x, y, 0), RotationZ(Random::Range(0, 360)));
     splatSets->back().push_back(splat);
     splat->Init(target);

@@ -28,6 +28,10 @@ public:
     /// Turns it to walk right (forward) or left.
     void SetDirection(bool movingForward);
 
+    /// Whether that is the main collider of the character in play. Its head has another, so a trigger that
+    /// goes by the tag meets it twice.
+    static bool IsMainCollider(const Collider& collider);
+
     /// The skin that it wears.
     Handle<CharacterArt> CurrentArt() const { return currentArt; }
     void SetCurrentArt(Handle<CharacterArt> art) { currentArt = art; }

@@ -11,6 +11,7 @@
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Game/Game.h"
 #include "Game/Rewards/RewardBase.h"
 #include "Game/SaveData/SaveProfile.h"
@@ -184,7 +185,7 @@ void PNL_EOR::SpawnWinAnim() {
 }
 
 void PNL_EOR::RemoveWinAnim() {
-    if (const auto anim = std::exchange(currentWinAnim, nullptr); anim && anim->InUse()) anim->Recycle();
+    RecycleAndForget(currentWinAnim);
     if (animPlaceHolder) animPlaceHolder->SetActive(false);
     Audio::Stop("UI_EOR_Cheering");
 }

@@ -5,6 +5,7 @@
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/Utilities/Hierarchy.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Platform/Log.h"
 #include "Screens/LevelChoice/PNL_SeasonSelect.h"
@@ -47,7 +48,7 @@ void UI_SeasonButton::SetComingSoon(int index) {
 }
 
 void UI_SeasonButton::SetButtonAnimation(const AnyTemplate& animation, int index) {
-    if (const auto last = std::exchange(currentAnim, nullptr); last && last->InUse()) last->Recycle();
+    RecycleAndForget(currentAnim);
     if (!animation) return;
     currentAnim = Pooling::Spawn(animation, index % 2 == 1 ? upperAnimHolder : lowerAnimHolder);
     TobrelUtils::Reset(currentAnim->Owner());
