@@ -58,6 +58,31 @@ TEST_F(ScratchCard, OnlyTheCharacterCollectsATicketAndOnlyOnce) {
     EXPECT_EQ(Game::LuckyTickets(), 1);
 }
 
+TEST_F(ScratchCard, EndsTheRoundThatSpentTicketsAndPaysEveryFriend) {
+    OpenQuickLevel();
+    Game::SetLuckyTickets(3);
+    WinWith(3);
+    TapToEnd();
+    game.Until(PanelID::Scratchie);
+    EXPECT_EQ(Game::LuckyTickets(), 0);
+    EXPECT_EQ(Game::Inst->TotalStars(), 3);
+
+    const int coins = Game::TotalCoins();
+    Scratch(*Panel().mask);
+    EXPECT_EQ(TextOf(Panel(), "Found/Count"), "4/4");
+    const int won = RewardsFound();
+    ExpectSecondLevel();
+    EXPECT_EQ(Game::TotalCoins(), coins + won);
+
+    // The next round spends no tickets, and has no card.
+    OpenQuickLevel();
+    WinWith(3);
+    TapToEnd();
+    EXPECT_FALSE(Shows("Scratchie"));
+    game.Restart();
+    EXPECT_EQ(Game::TotalCoins(), coins + won);
+}
+
 TEST_F(ScratchCard, TheClockStartsWithTheFirstScratchAndPaysOnlyWhoWasFound) {
     Deal();
     game.Click(Ui::ScreenPointOf(Card().Owner()));
