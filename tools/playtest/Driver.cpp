@@ -45,7 +45,9 @@ void Driver::Restart() {
 void Driver::Wait(int frames) {
     RequireRunning();
     for (; frames > 0 && Running(); --frames) {
+        if (beforeFrame) beforeFrame();
         engine->RunFrame();
+        if (afterFrame) afterFrame();
         if (Application::QuitRequested()) Quit();
     }
 }

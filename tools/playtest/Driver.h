@@ -92,6 +92,8 @@ public:
 
     /// Set `utcNow` to let hours or days pass.
     Platform::SimulatedClock clock;
+    /// Run around each frame of the game.
+    Action beforeFrame, afterFrame;
 
 private:
     void RequireRunning() const;

@@ -64,6 +64,7 @@ public:
     Handle<TutorialTrigger> TakeReached() { return taken < reached.size() ? reached[taken++] : nullptr; }
 
     Outcome Finish() {
+        SetEnabled(false);  // the level may be gone before the end of the next frame
         Owner().Destroy();
         if (!Over() && !OpenSegment().PlayBegun()) outcome.end = Outcome::End::NeverStarted;
         return outcome;

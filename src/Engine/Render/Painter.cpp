@@ -44,6 +44,8 @@ const DrawList& Painter::Collect() { return CollectViews(Screen::Size()); }
 
 void Painter::DrawFrame() { Device().Draw(Collect().Data()); }
 
+void Painter::Finish() { Device().Finish(); }
+
 std::shared_ptr<Texture> Painter::Capture(int scale) {
     return Device().Capture(CollectViews(Screen::Size() * scale).Data());
 }

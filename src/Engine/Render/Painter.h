@@ -16,6 +16,8 @@ namespace Painter {
 const DrawList& Collect();
 /// Draws what every camera sees on the window's surface.
 void DrawFrame();
+/// Waits for the graphics driver, which works behind the game; for timing a whole frame.
+void Finish();
 /// A picture of the window's contents, at `scale` times its size.
 std::shared_ptr<Texture> Capture(int scale = 1);
 /// What one camera sees, drawn on a render target of that size.

@@ -12,6 +12,8 @@ public:
 
     /// Draws on the window's surface, which has the frame's size. The caller presents it.
     virtual void Draw(const DrawData& frame) = 0;
+    /// Returns once everything asked for has been drawn.
+    virtual void Finish() = 0;
     /// Draws on a render target of the frame's size and reads it back. The window is not touched.
     virtual std::shared_ptr<Texture> Capture(const DrawData& frame) = 0;
 };

@@ -60,6 +60,7 @@ public:
     }
 
     void Draw(const DrawData& frame) override { DrawOn(0, frame); }
+    void Finish() override { glFinish(); }
 
     std::shared_ptr<Texture> Capture(const DrawData& frame) override {
         auto picture = std::make_shared<Texture>(frame.width, frame.height);
