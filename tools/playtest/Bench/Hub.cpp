@@ -8,6 +8,7 @@ constexpr std::pair<const char*, const char*> carousels[] = {
     {"seasons", "tap OpenSeasons\nuntil SeasonSelect"},
     {"sketchbooks", "tap OpenSeasons\ntap Season0\nuntil SketchbookSelect"},
     {"challenges", "tap OpenDailyChallenges\nuntil DailyChallenges"},
+    {"pencils", "tap OpenPencils\nuntil PencilSelect"},
 };
 
 /// Each carousel is swiped to and fro, and glides to rest in between.
