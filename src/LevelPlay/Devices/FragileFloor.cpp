@@ -1,6 +1,7 @@
 #include "LevelPlay/Devices/FragileFloor.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "LevelPlay/Devices/HintPause.h"
