@@ -126,9 +126,11 @@ children: [{name: Twin, Gadget: {friend: ..}}]
 
 TEST(Template, ReadsColoursCurvesAndGradients) {
     TestEngine engine;
-    const auto gadget = engine.Load(R"(
+    const auto gadget = engine
+                            .Load(R"(
 Gadget: {tint: black 0.5, curve: [[0, 0], [1, 4], [3, 0]], gradient: [[0.5, "#FF0000"], [1, "#0000FF00"]]}
-)")->Get<Gadget>();
+)")
+                            ->Get<Gadget>();
     EXPECT_EQ(gadget->tint, (Color{0, 0, 0, 0.5f}));
     for (auto [time, value] : {std::pair{-1.f, 0.f}, {0.25f, 1.f}, {2.5f, 1.f}, {9.f, 0.f}})
         EXPECT_NEAR(gadget->curve.Evaluate(time), value, 1e-5) << time;
@@ -153,7 +155,7 @@ TEST(Asset, IsSharedUntilNothingRefersToIt) {
 }
 
 TEST(Template, ABrokenFileGivesItsNameLineAndCause) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"Gizmo: {}", "there is no component 'Gizmo'"},
         {"Gadget: {cuont: 1}", "Gadget has no field 'cuont'"},
         {"Gadget: {count: 1.5}", "expected a whole number"},
@@ -170,6 +172,18 @@ TEST(Template, ABrokenFileGivesItsNameLineAndCause) {
         {"use: ../Outside", "there is no content file"},
         {"set: {Nobody: {}}", "there is no object 'Nobody'"},
         {"angle: $tilt", "there is no parameter 'tilt'"},
+        {"angle: $(1 +", "a value is missing"},
+        {"angle: $(sin(1)", "a bracket is not closed"},
+        {"angle: $(1 / 0)", "'$(1 / 0)' does not work out to a number"},
+        {"tag: Nail$(sqrt(-1))", "'Nail$(sqrt(-1))' does not work out to a number"},
+        {"angle: inf", "expected a number"},
+        {"angle: 1e300", "expected a number"},
+        {"angle: $" + std::string(100'000, '('), "an expression is nested more than"},
+        {"angle: $(" + std::string(100'000, '-') + "1)", "an expression is nested more than"},
+        {"children: [repeat: 1e30]", "expected a whole number"},
+        {"children: [repeat: 2.5]", "expected a whole number"},
+        {"children: [repeat: -1]", "cannot repeat something -1 times"},
+        {"children: [{repeat: 999, children: [{repeat: 999, when: false}]}]", "a template has more than"},
         {"colour: red", "an object has no setting 'colour'"},
         {"name: Again", "'name' is given twice"},
         {"at: [1, 2}", "illegal flow end"},
@@ -179,9 +193,10 @@ TEST(Template, ABrokenFileGivesItsNameLineAndCause) {
         engine.Write("Broken.yaml", std::string("name: Broken\n") + line + "\n");
         try {
             AnyTemplate::Load("Broken").Instantiate();
-            ADD_FAILURE() << "loaded " << line;
+            ADD_FAILURE() << "loaded " << line.substr(0, 80);
         } catch (const ContentError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with(std::string("Broken.yaml:2: ") + cause)) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(std::string("Broken.yaml:2: ") + cause))
+                << error.what();
         }
     }
 }

@@ -10,12 +10,21 @@
 namespace {
 
 constexpr int deepestInclude = 40;
+/// In one template, repeats and includes counted. Far more than any needs, and far less than fills the
+/// memory.
+constexpr int mostObjects = 100'000;
 
 /// What is known at the place where an object is written.
 struct Scope {
     const Parameters& parameters;
     const Parameters& passedDown;
+    /// Of the whole template so far.
+    int& objectCount;
     int depth = 0;
+
+    Scope With(const Parameters& others, int deeper = 0) const {
+        return {others, passedDown, objectCount, depth + deeper};
+    }
 };
 
 Blueprint ResolveObject(const Node& object, const Scope& scope);
@@ -75,14 +84,16 @@ bool IsWanted(const Node& object, const Parameters& parameters) {
 
 void AddChild(const Node& child, const Scope& scope, Blueprint& parent) {
     const auto add = [&](const Parameters& parameters) {
+        if (++scope.objectCount > mostObjects) child.Fail("a template has more than {} objects", mostObjects);
         if (IsWanted(child, parameters))
-            parent.children.push_back(ResolveObject(child, {parameters, scope.passedDown, scope.depth}));
+            parent.children.push_back(ResolveObject(child, scope.With(parameters)));
     };
     const Node* repeat = child.Find("repeat");
     if (!repeat) return add(scope.parameters);
 
     const Node over = Substituted(*repeat, scope.parameters);
-    const int count = static_cast<int>(over.IsScalar() ? over.Number() : over.List().size());
+    const int count = over.IsScalar() ? ReadAs<int>(over) : static_cast<int>(over.List().size());
+    if (count < 0) repeat->Fail("cannot repeat something {} times", count);
     Parameters parameters = scope.parameters;
     for (int i = 0; i < count; ++i) {
         parameters["i"] = over.WithText(std::to_string(i));
@@ -108,7 +119,7 @@ void ApplyEntries(const Node& object, const Node* declared, const Scope& scope, 
             plan.passedDown[entry.key] = Substituted(entry, scope.parameters);
     Parameters passedDown = plan.passedDown;
     passedDown.insert(scope.passedDown.begin(), scope.passedDown.end());
-    const Scope inside{scope.parameters, passedDown, scope.depth};
+    const Scope inside{scope.parameters, passedDown, scope.objectCount, scope.depth};
 
     if (const Node* set = object.Find("set"))
         for (const Node& entry : set->Entries())
@@ -135,7 +146,7 @@ Blueprint Included(std::string_view path, const Node& user, const Scope& scope) 
             parameters[fallback.key] = value.IsNull() ? Substituted(fallback, parameters) : std::move(value);
         }
     }
-    Blueprint plan = ResolveObject(document, {parameters, scope.passedDown, scope.depth + 1});
+    Blueprint plan = ResolveObject(document, scope.With(parameters, /*deeper=*/1));
     if (!document.Find("name")) plan.name = path.substr(path.rfind('/') + 1);
     return plan;
 }
@@ -155,6 +166,12 @@ Blueprint ResolveObject(const Node& object, const Scope& scope) {
 
 }  // namespace
 
-Blueprint Blueprint::Load(std::string_view path) { return Included(path, {}, {{}, {}}); }
+Blueprint Blueprint::Load(std::string_view path) {
+    int objectCount = 0;
+    return Included(path, {}, {{}, {}, objectCount});
+}
 
-Blueprint Blueprint::Resolve(const Node& object) { return ResolveObject(object, {{}, {}}); }
+Blueprint Blueprint::Resolve(const Node& object) {
+    int objectCount = 0;
+    return ResolveObject(object, {{}, {}, objectCount});
+}

@@ -5,6 +5,8 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -104,7 +106,9 @@ Node Node::Parse(const std::string& text, const std::string& file) {
 }
 
 Node Node::WithText(std::string value) const {
-    const auto parsed = ParseNumber(value);
+    auto parsed = ParseNumber(value);
+    // Fields are floats, and an infinite one would upset the physics far from its cause.
+    if (parsed && std::abs(*parsed) > std::numeric_limits<float>::max()) parsed.reset();
     return {Kind::Scalar, key, std::move(value), parsed, {}, file, line};
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int deepestNesting = 32;
+
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
@@ -18,6 +20,14 @@ public:
         : place(place), parameters(parameters), rest(rest) {}
 
     Node Operand() {
+        if (++depth > deepestNesting) place.Fail("an expression is nested more than {} deep", deepestNesting);
+        Node value = ReadOperand();
+        --depth;
+        return value;
+    }
+
+private:
+    Node ReadOperand() {
         if (Take('-')) return Numeric(-NumberOf(Operand()));
         if (Take('(')) {
             Node value = Sum();
@@ -30,11 +40,11 @@ public:
         rest.remove_prefix(length);
         if (word.empty()) place.Fail("a value is missing in '{}'", place.text);
         if (!IsNameStart(word[0])) return place.WithText(std::string(word));
-        if (rest.starts_with('(') && !parameters.contains(word)) return Numeric(Call(word, NumberOf(Operand())));
+        if (rest.starts_with('(') && !parameters.contains(word))
+            return Numeric(Call(word, NumberOf(Operand())));
         return LookUp(word);
     }
 
-private:
     bool Take(char symbol) {
         while (rest.starts_with(' ')) rest.remove_prefix(1);
         const bool found = rest.starts_with(symbol);
@@ -81,10 +91,12 @@ private:
         if (parameter == parameters.end()) place.Fail("there is no parameter '{}'", steps[0]);
         const Node* value = &parameter->second;
         for (size_t i = 1; i < steps.size(); ++i) {
-            const size_t axis = steps[i].size() == 1 ? std::string_view("xyzw").find(steps[i][0]) : size_t(-1);
+            const size_t axis =
+                steps[i].size() == 1 ? std::string_view("xyzw").find(steps[i][0]) : size_t(-1);
             // One number stands for the same on every axis.
             if (value->number && axis < 4) continue;
-            value = value->IsList() && axis < value->items.size() ? &value->items[axis] : value->Find(steps[i]);
+            value =
+                value->IsList() && axis < value->items.size() ? &value->items[axis] : value->Find(steps[i]);
             if (!value) place.Fail("the parameter '{}' has no part '{}'", steps[0], steps[i]);
         }
         return *value;
@@ -95,11 +107,16 @@ private:
         return *value.number;
     }
 
-    Node Numeric(double value) const { return place.WithText(fmt::format("{:.9g}", value + 0.0)); }
+    Node Numeric(double value) const {
+        Node result = place.WithText(fmt::format("{:.9g}", value + 0.0));  // adding 0 turns -0 into 0
+        if (!result.number) place.Fail("'{}' does not work out to a number", place.text);
+        return result;
+    }
 
     const Node& place;
     const Parameters& parameters;
     std::string_view& rest;
+    int depth = 0;
 };
 
 Node SubstitutedScalar(const Node& node, const Parameters& parameters) {

@@ -1,6 +1,7 @@
 #include "Engine/Core/Strings.h"
 
 #include <charconv>
+#include <cmath>
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n";
@@ -21,7 +22,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     double number = 0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || number != number) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
