@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Scene.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
+#include "Foundation/Utilities/App.h"
 #include "Platform/Opener.h"
 #include "Services/Adverts/AdManager.h"
 #include "Services/Prompts/RateMe.h"
+#include "Services/StartUp/ThirdPartyManager.h"
 #include "playtest/Driver.h"
+#include "playtest/Script.h"
 
 namespace {
 
@@ -55,6 +61,34 @@ TEST(StorePopups, LeadToTheirStorePages) {
               (Names{"market://details?id=com.example.wendrig", "https://store.example.com/apps/morvik",
                      "https://click.example.com/v0/click/PlaceholderClickToken"}));
     EXPECT_EQ(game.Popup(), "");
+    EXPECT_EQ(game.Errors(), 0);
+}
+
+TEST(StorePopups, MoreGamesShowsTheClipOrTheStillByChance) {
+    Playtest::Driver game;
+    Playtest::Play(game, "tap BtnTapToPlay \n hub \n tap BtnSettings");
+    std::set<std::string> seen;
+    for (int showing = 0; showing < 40 && seen.size() < 2; ++showing) {
+        Playtest::Play(game, "tap SetMorvikPopupShown \n popup MorvikPopup");
+        const auto promotion = Scene::Root().Find("MorvikPopup/Promotion");
+        ASSERT_NE(promotion->Find("Still")->IsActive(), promotion->Find("Video")->IsActive());
+        seen.insert(promotion->Find("Still")->IsActive() ? "Still" : "Video");
+        game.Tap("NoThanks");
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
+TEST(SceneReload, KeepsTheServicesAndLeavesAGameThatPlays) {
+    Playtest::Driver game;
+    game.Wait(60);
+    const auto adverts = AdManager::Instance;
+    const auto startUp = ThirdPartyManager::Instance;
+    VaskUtils::ReloadScene();
+    Playtest::Play(game, "wait 2 \n tap BtnTapToPlay \n until HUD \n win \n focus off");
+    EXPECT_TRUE(adverts && adverts == AdManager::Instance && startUp == ThirdPartyManager::Instance);
+    const auto pending = Platform::Files::Read(game.DataFolder() + "/notifications.json");
+    EXPECT_EQ(nlohmann::json::parse(pending.value()).size(), 2u);
     EXPECT_EQ(game.Errors(), 0);
 }
 

@@ -28,10 +28,12 @@ void Reload() {
     state->reloadAsked = true;
 }
 
-void KeepAcrossLoads(Object& top) { state->kept.emplace_back(top); }
+void KeepAcrossLoads(Object& object) { state->kept.emplace_back(object); }
 
 void ReloadIfAsked() {
     if (!std::exchange(state->reloadAsked, false)) return;
+    for (const Handle<Object>& object : state->kept)
+        if (object) object->SetParent({});
     for (const Handle<Object>& top : Scene::Root().Children())
         if (std::find(state->kept.begin(), state->kept.end(), top) == state->kept.end()) top->Destroy();
     Scene::DestroyDoomed();

@@ -11,8 +11,8 @@ namespace Scenes {
 void Load(const std::string& path);
 /// At the end of this frame, destroys every top object that is not kept and loads the active scene again.
 void Reload();
-/// Lets a top object live through a reload.
-void KeepAcrossLoads(Object& top);
+/// Lets an object live through a reload, after which it is a top object.
+void KeepAcrossLoads(Object& object);
 
 /// For the engine's frame.
 void ReloadIfAsked();

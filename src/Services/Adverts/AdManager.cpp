@@ -1,6 +1,7 @@
 #include "Services/Adverts/AdManager.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Game/Settings.h"
 #include "Platform/Host.h"
 #include "Platform/Services/AdMediation.h"
@@ -42,7 +43,9 @@ const std::string& AdManager::RewardedAdUnitId() {
 }
 
 void AdManager::OnWake() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    Scenes::KeepAcrossLoads(Owner());
 }
 
 void AdManager::OnRewardedAdEvent(const Platform::AdEvent& event) {
@@ -54,8 +57,8 @@ void AdManager::OnRewardedAdEvent(const Platform::AdEvent& event) {
         case FailedToDisplay: return OnRewardedAdFailedToDisplayEvent();
         case Hidden: return OnRewardedAdHiddenEvent();
         case ReceivedReward: return OnRewardedAdReceivedRewardEvent();
-        case Clicked:
-        case RevenuePaid: return;
+        case Clicked: return OnRewardedAdClickedEvent();
+        case RevenuePaid: return OnRewardedAdRevenuePaidEvent();
     }
 }
 

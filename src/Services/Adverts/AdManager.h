@@ -29,6 +29,8 @@ private:
     void OnRewardedAdFailedToDisplayEvent();
     void OnRewardedAdHiddenEvent();
     void OnRewardedAdReceivedRewardEvent();
+    void OnRewardedAdClickedEvent() {}
+    void OnRewardedAdRevenuePaidEvent() {}
     Routine LoadAfter(float seconds);
     Routine SetAudio(bool audioActive);
 

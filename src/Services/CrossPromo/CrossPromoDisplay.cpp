@@ -19,6 +19,8 @@ void CrossPromoDisplay::Describe(Schema<CrossPromoDisplay>& schema) {
         .Field("videoPromotionRoot", &CrossPromoDisplay::videoPromotionRoot)
         .Field("stillPromotionalDisplay", &CrossPromoDisplay::stillPromotionalDisplay)
         .Field("videoPromotionalDisplay", &CrossPromoDisplay::videoPromotionalDisplay)
+        .Operation("RefreshPromotion", &CrossPromoDisplay::RefreshPromotion)
+        .Operation("SetDisplayVisible", &CrossPromoDisplay::SetDisplayVisible)
         .Operation("OpenActivePromotion", &CrossPromoDisplay::OpenActivePromotion);
 }
 
@@ -43,7 +45,8 @@ bool CrossPromoDisplay::RefreshPromotion() {
 void CrossPromoDisplay::SetDisplayVisible(bool state) {
     if (promotionDisplayRoot) promotionDisplayRoot->SetActive(state);
     const bool showing = state && currentPromo;
-    const bool asVideo = showing && Overlap(currentPromo->promoUsage & supportedPromotions, PromoUsage::Video);
+    const bool asVideo =
+        showing && Overlap(currentPromo->promoUsage & supportedPromotions, PromoUsage::Video);
     if (stillPromotionRoot) stillPromotionRoot->SetActive(showing && !asVideo);
     if (videoPromotionRoot) videoPromotionRoot->SetActive(asVideo);
     if (asVideo) {
@@ -58,7 +61,8 @@ void CrossPromoDisplay::OpenActivePromotion() {
     CrossPromoDataCollection::OpenPromotion(*currentPromo);
 }
 
-bool CrossPromoDisplay::GetWeightedItem(const std::vector<const CrossPromoData*>& items, const CrossPromoData*& selected) {
+bool CrossPromoDisplay::GetWeightedItem(const std::vector<const CrossPromoData*>& items,
+                                        const CrossPromoData*& selected) {
     return !items.empty() && TobrelUtils::GetWeightedItem(items, &CrossPromoData::selectionWeight, selected);
 }
 

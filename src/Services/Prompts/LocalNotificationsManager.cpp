@@ -2,7 +2,9 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Foundation/Localisation/LocManager.h"
+#include "Foundation/Utilities/RandomPicks.h"
 #include "Foundation/Utilities/TimeUtils.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
@@ -18,8 +20,12 @@ using Tandrel::Game;
 
 Platform::Notifications& Service() { return *Platform::Host::Current().notifications; }
 
+/// The one that schedules. The copy that a reloaded scene brings would double the reminders.
+Handle<LocalNotificationsManager> first;
+
 void NoteAcceptance() {
-    if (Game::IsSaveDataValid() && !std::exchange(Game::Data().acceptedAnalytics, true)) Game::Data().Save();
+    if (Game::IsSaveDataValid() && !LocalNotificationsManager::AcceptedAnalyticSent())
+        LocalNotificationsManager::SetAcceptedAnalyticSent(true);
 }
 
 }  // namespace
@@ -52,8 +58,19 @@ void LocalNotificationsManager::ClearReceivedLocalNotifications() { Service().Ca
 
 void LocalNotificationsManager::CancelScheduledLocalNotifications() { Service().CancelAll(); }
 
-void LocalNotificationsManager::UserChoseToAcceptLocalNotifications() {
-    Game::Data().acceptedLocalNotifications = true;
+bool LocalNotificationsManager::UserAcceptedLocalNotifications() {
+    return Game::Data().acceptedLocalNotifications;
+}
+
+void LocalNotificationsManager::SetUserAcceptedLocalNotifications(bool accepted) {
+    Game::Data().acceptedLocalNotifications = accepted;
+    Game::Data().Save();
+}
+
+bool LocalNotificationsManager::AcceptedAnalyticSent() { return Game::Data().acceptedAnalytics; }
+
+void LocalNotificationsManager::SetAcceptedAnalyticSent(bool sent) {
+    Game::Data().acceptedAnalytics = sent;
     Game::Data().Save();
 }
 
@@ -77,6 +94,13 @@ DateTime LocalNotificationsManager::GetNextDayOfType(DateTime start, DayOfWeek d
     return start.Date() + TimeSpan::FromDays((static_cast<int>(day) - weekday + 7) % 7);
 }
 
+void LocalNotificationsManager::OnWake() {
+    if (first) return Remove();
+    first = this;
+    Scenes::KeepAcrossLoads(Owner());
+    CancelScheduledLocalNotifications();
+}
+
 void LocalNotificationsManager::OnFocusChanged(bool focused) {
     if (focused) return CancelScheduledLocalNotifications();
     NoteAcceptance();
@@ -86,7 +110,7 @@ void LocalNotificationsManager::OnFocusChanged(bool focused) {
 }
 
 void LocalNotificationsManager::ScheduleReminder(float hoursFromNow) const {
-    const LocIDs text = localNotificationLocIds.at(Random::Between(0, localNotificationLocIds.size()));
+    const LocIDs text = VaskUtils::GetRandom(localNotificationLocIds);
     ScheduleLocalNotification(TimeUtils::Now() + TimeSpan::FromHours(hoursFromNow),
                               Quorvant::LocManager::Instance()->Get(text));
 }

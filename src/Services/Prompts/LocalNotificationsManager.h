@@ -22,7 +22,13 @@ public:
     static void CancelScheduledLocalNotifications();
     static void LogAllNotifications() {}
 
-    static void UserChoseToAcceptLocalNotifications();
+    /// Two flags of the profile. Setting one saves it.
+    static bool UserAcceptedLocalNotifications();
+    static void SetUserAcceptedLocalNotifications(bool accepted);
+    static bool AcceptedAnalyticSent();
+    static void SetAcceptedAnalyticSent(bool sent);
+
+    static void UserChoseToAcceptLocalNotifications() { SetUserAcceptedLocalNotifications(true); }
     /// Always true. For a returning player it also notes the acceptance in the profile.
     static bool IsEligibleForLocalNotifications();
     /// Always true. It also notes the acceptance in the profile.
@@ -35,7 +41,7 @@ public:
 private:
     static constexpr const char* appIcon = "app_icon";
 
-    void OnWake() override { CancelScheduledLocalNotifications(); }
+    void OnWake() override;
     void OnFocusChanged(bool focused) override;
     void ScheduleReminder(float hoursFromNow) const;
 

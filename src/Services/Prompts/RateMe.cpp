@@ -33,6 +33,7 @@ std::optional<std::string> TrackIdIn(const std::string& reply) {
 void RateMe::Describe(Schema<RateMe>& schema) {
     schema.Field("urlType", &RateMe::urlType)
         .Field("appleGameID", &RateMe::appleGameID)
+        .Operation("ShowRateMe", &RateMe::ShowRateMe)
         .Operation("OpenAppStore", &RateMe::OpenAppStore);
 }
 
@@ -48,13 +49,16 @@ void RateMe::InitRateMe() {
 }
 
 bool RateMe::ShowRateMe() {
-    if (initState == InitStates::Uninitialised) Log::Error("RateMe Panel Hasn't been Initialized, Call InitRateMe");
+    if (initState == InitStates::Uninitialised)
+        Log::Error("RateMe Panel Hasn't been Initialized, Call InitRateMe");
     if (initState == InitStates::Initialising) Log::Warning("RateMe Panel has not finished initializing!");
     if (initState != InitStates::Ready) return false;
-    PanelManager::Instance->popupController->PopupOrQueue({
-                                                           .messageLabelsID = LocIDs::RateUs_Enjoying,
-                                                           
-                                                           .confirmLabelsID = {LocIDs::Confirm_Yes}, .popupId = PopupIDs::Rate, .messageSubstrings = {Host::Current().device.productName}});
+    PanelManager::Instance->popupController->PopupOrQueue(
+        {.messageLabelsID = LocIDs::RateUs_Enjoying,
+
+         .confirmLabelsID = {LocIDs::Confirm_Yes},
+         .popupId = PopupIDs::Rate,
+         .messageSubstrings = {Host::Current().device.productName}});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Services/Reporting/AnalyticsManager.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Foundation/Localisation/LocIDs.h"
 #include "Game/Game.h"
 #include "Game/SaveData/ProfileRecords.h"
@@ -46,6 +47,7 @@ void SendAdPlayed(const std::string& adType, const std::string& reason) {
 void AnalyticsManager::OnWake() {
     if (Instance) return Owner().Destroy();
     Instance = this;
+    Scenes::KeepAcrossLoads(Owner());
     OnLevel = SendLevel;
     OnPenUnlock = SendPenUnlock;
     OnAdPlayed = SendAdPlayed;

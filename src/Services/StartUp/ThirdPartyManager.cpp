@@ -1,6 +1,7 @@
 #include "Services/StartUp/ThirdPartyManager.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Runtime/Scenes.h"
 #include "Platform/Host.h"
 #include "Platform/Log.h"
 #include "Platform/Preferences.h"
@@ -73,6 +74,7 @@ std::optional<std::string> ThirdPartyManager::GetAttributionId() {
 void ThirdPartyManager::OnWake() {
     if (Instance) return Owner().Destroy();
     Instance = this;
+    Scenes::KeepAcrossLoads(Owner());
     StartRoutine(Setup());
 }
 
