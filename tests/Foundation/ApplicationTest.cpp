@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Runtime/Scenes.h"
 #include "Foundation/Utilities/AnimationUtils.h"
 #include "Foundation/Utilities/App.h"
 #include "Foundation/Utilities/ColorUtils.h"
 #include "Foundation/Utilities/DebugLogging.h"
+#include "Foundation/Utilities/DevelopmentAids.h"
 #include "Foundation/Utilities/Manager.h"
+#include "Platform/Window.h"
 #include "Support/TestEngine.h"
 
 namespace {
@@ -72,6 +77,27 @@ TEST(App, MeasuresTheFrameRate) {
         EXPECT_EQ(App::Inst->FpsColor(), color);
     }
     EXPECT_EQ(App::LogEntry("oops", "a\nb\nc\nd", Log::Level::Error).guiString, "Exception: oops\na\nb\nc");
+}
+
+TEST(App, AsksForEitherResolutionInWholePixels) {
+    TestEngine engine;
+    *App::OldRes = {800, 600};
+    *App::NewRes = {1920.9f, 1080.9f};
+    App::SetNewRes();
+    EXPECT_EQ(Application::TakeFullscreenRequest(), std::pair(1920, 1080));
+    App::SetOldRes();
+    EXPECT_EQ(Application::TakeFullscreenRequest(), std::pair(800, 600));
+}
+
+TEST(Screenshot, IgnoresItsKeysButCapturesWhenCalled) {
+    const Platform::Window context({.offscreen = true});
+    TestEngine engine;
+    const auto screenshot = engine.Load("{Camera: {}, Screenshot: {keyToHold: [], sizeMultiplier: 2}}");
+    const std::string path = engine.DataFolder() + "/Screenshot_20261215_120000.png";
+    engine.Send({.kind = Platform::InputEvent::Kind::KeyDown, .letter = 'S'});
+    EXPECT_FALSE(Platform::Files::Exists(path));
+    screenshot->Get<Screenshot>()->Capture();
+    EXPECT_EQ(Texture::Decode(Platform::Files::Read(path).value())->Width(), 2 * Screen::Size().x);
 }
 
 TEST(DebugLogging, OnlyConsoleErrorsReachTheLog) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Foundation/Utilities/Pooling.h"
 #include "Foundation/Utilities/Routines.h"
@@ -56,7 +57,8 @@ TEST_F(PoolingTest, HandsOutTheLatestReturnedFirstAndPlacesIt) {
     a->Recycle();
     b->Recycle();
     b->Recycle();
-    EXPECT_TRUE(engine.TakeErrors().at(0).starts_with("<b>Trying to recycle an already unused object! [Puff]"));
+    EXPECT_TRUE(
+        engine.TakeErrors().at(0).starts_with("<b>Trying to recycle an already unused object! [Puff]"));
 
     EXPECT_EQ(Pooling::Spawn(puff), b);
     EXPECT_NEAR(b->Owner().Angle(), 30, 1e-3);
@@ -147,4 +149,23 @@ TEST_F(RoutinesTest, TimersReportFromAboveZeroToExactlyTheEnd) {
     ASSERT_EQ(reports.size(), 60u);
     EXPECT_NEAR(reports[14], 0.75f, 1e-5) << "linear";
     EXPECT_EQ(reports.back(), 0);
+}
+
+TEST_F(RoutinesTest, AnimatorsAreWaitedForAndPlayedOnceEnabled) {
+    const auto object =
+        engine.Load("{active: false, Animator: {states: {Idle: {}, Wave: {length: 1, loop: true}}}}");
+    const auto animator = object->Get<Animator>();
+    VaskUtils::PlayWhenEnabled(animator, "Wave", *runner, 0.5f);
+    engine.Run(10);
+    object->SetActive(true);
+    EXPECT_EQ(animator->State().name, "Idle");
+    // It is seen in its state in frame 1, with half a second to go.
+    EXPECT_EQ(FinishFrame(VaskUtils::WaitForAnimation(animator, runner, finish, "Wave")), 30);
+    engine.Run(15);
+    EXPECT_EQ(FinishFrame(VaskUtils::WaitForAnimation(animator, runner, finish)), 45) << "in the second lap";
+
+    object->SetActive(false);
+    VaskUtils::EnableObjectAndPlay(animator, "Wave", *runner);
+    engine.Run();
+    EXPECT_EQ(animator->State().name, "Wave");
 }

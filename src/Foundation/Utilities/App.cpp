@@ -10,6 +10,12 @@
 
 REGISTER_COMPONENT(App);
 
+namespace {
+
+void FillDisplay(Vec2i resolution) { Application::RequestFullscreen(resolution.x, resolution.y); }
+
+}  // namespace
+
 void App::Describe(Schema<App>& schema) {
     schema.Field("targetFrameRate", &App::targetFrameRate)
         .Field("fpsUpdateInterval", &App::fpsUpdateInterval)
@@ -49,13 +55,9 @@ void App::OnFrame() {
     timeLeft = fpsUpdateInterval;
 }
 
-void App::SetNewRes() {
-    Application::RequestFullscreen(static_cast<int>(Inst->NewRes.x), static_cast<int>(Inst->NewRes.y));
-}
+void App::SetNewRes() { FillDisplay(*NewRes); }
 
-void App::SetOldRes() {
-    Application::RequestFullscreen(static_cast<int>(Inst->OldRes.x), static_cast<int>(Inst->OldRes.y));
-}
+void App::SetOldRes() { FillDisplay(*OldRes); }
 
 App::LogEntry::LogEntry(std::string logString, std::string stackTrace, Log::Level type)
     : logString(std::move(logString)), stackTrace(std::move(stackTrace)), type(type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/PerRun.h"
 #include "Engine/Scene/Component.h"
 
 namespace Log {
@@ -33,7 +34,7 @@ public:
     /// Each fills the display at that resolution.
     static void SetNewRes();
     static void SetOldRes();
-    Vec2 OldRes, NewRes;
+    static inline PerRun<Vec2> OldRes, NewRes;
 
 private:
     void OnLoaded() override;

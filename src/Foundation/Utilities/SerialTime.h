@@ -12,7 +12,10 @@ struct SerialDateTime {
     std::int64_t ticks = 0;
 
     SerialDateTime(DateTime date = {}) : ticks(date.ticks) {}
+    std::int64_t Ticks() const { return ticks; }
+    void SetTicks(std::int64_t value) { ticks = value; }
     DateTime AsDateTime() const { return {ticks}; }
+    void SetAsDateTime(DateTime date) { ticks = date.ticks; }
     operator DateTime() const { return AsDateTime(); }
 };
 
@@ -21,7 +24,10 @@ struct SerialTimeSpan {
     std::int64_t ticks = 0;
 
     SerialTimeSpan(TimeSpan span = {}) : ticks(span.ticks) {}
+    std::int64_t Ticks() const { return ticks; }
+    void SetTicks(std::int64_t value) { ticks = value; }
     TimeSpan AsTimeSpan() const { return {ticks}; }
+    void SetAsTimeSpan(TimeSpan span) { ticks = span.ticks; }
     operator TimeSpan() const { return AsTimeSpan(); }
 };
 

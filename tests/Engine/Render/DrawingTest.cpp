@@ -82,6 +82,22 @@ TEST_F(Drawing, TilesRepeatAndMaterialsSlideThem) {
     Expect({{{-1, -0.1}, black}, {{-0.5, -0.1}, white}});
 }
 
+TEST_F(Drawing, MaterialsAddAndMultiplyAsFarAsTheyAreOpaque) {
+    engine.Load(R"(children:
+      - {SpriteRenderer: {size: [4, 2], color: [0.5, 0.5, 0.5]}}
+      - {at: [-1.5, 0], SpriteRenderer: {sprite: Disc, color: red, material: {blend: Additive}}}
+      - {at: [-0.5, 0], SpriteRenderer: {size: 1, color: red 0.25, material: {blend: Additive}}}
+      - {at: [0.5, 0], SpriteRenderer: {size: 1, color: red 0.5, material: {blend: Multiply}}}
+      - {at: [1.5, 0], SpriteRenderer: {sprite: Disc, color: red, material: {blend: Multiply}}})");
+    const Color grey{0.5, 0.5, 0.5};
+    Expect({{{-1.5, 0}, {1, 0.5, 0.5}},
+            {{-1.95, 0.45}, grey},
+            {{-0.5, 0}, {0.75, 0.5, 0.5}},
+            {{0.5, 0}, {0.5, 0.25, 0.25}},
+            {{1.5, 0}, {0.5, 0, 0}},
+            {{1.95, 0.45}, grey}});
+}
+
 TEST_F(Drawing, AnEnlargedSvgIsRasterisedAgainAndStaysSharp) {
     const auto flag = engine.Load("{at: [-1, -1], SpriteRenderer: {sprite: Flag}, scale: 0.1}");
     Painter::Capture();

@@ -240,4 +240,14 @@ children:
     }
 }
 
+TEST_F(UiDrawing, ARawImageShowsItsPartOfATextureAndRepeatsIt) {
+    game.Write("Halves.svg", R"(<svg width="40" height="40">
+        <path d="M0 0H20V40H0Z" fill="#f00"/><path d="M20 0H40V40H20Z" fill="#00f"/></svg>)");
+    Load("children: [{UiRect: {size: 300}, RawImage: {texture: Halves, uvRect: [0.5, 0, 2, 1]}}]");
+    const auto picture = Painter::Capture();
+    const Color red{1, 0, 0}, blue{0, 0, 1};
+    for (auto [x, expected] : {std::pair{-100, blue}, {0, red}, {100, blue}})
+        EXPECT_EQ(picture->GetPixel(960 + x, 540), expected) << x;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Render/ParticleEmitter.h"
 #include "Foundation/UI/Binding/AnimationField.h"
 #include "Foundation/UI/Binding/ColourField.h"
 #include "Foundation/UI/Binding/EnableSwitch.h"
@@ -159,7 +160,11 @@ TEST_F(DataBinding, ColoursAndActionsReachTheirTargets) {
     const Color teal{0, 0.5f, 0.5f, 1};
     const auto letters = Display("ColourField: {fieldType: Text}");
     const auto outlined = Display("ColourField: {fieldType: TextOutline}");
+    const auto shadowed = Display("ColourField: {fieldType: TextShadow}");
     ColourField::UpdateUiElement(ColourField::DataField::Popup, teal);
+    const auto late = game.Load("{ParticleEmitter: {}, ColourField: {fieldType: Pfx}}");
+    EXPECT_EQ(late->Get<ParticleEmitter>()->startColor, teal);
+    EXPECT_EQ(shadowed->effects.shadowColor, teal);
     EXPECT_EQ(letters->Tint(), teal);
     EXPECT_EQ(outlined->effects.outlineColor, teal);
     EXPECT_NE(outlined->Tint(), teal);

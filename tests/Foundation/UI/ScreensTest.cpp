@@ -6,6 +6,7 @@
 #include "Foundation/UI/Panels/NavMenuPanel.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
+#include "Platform/Host.h"
 #include "Support/UiFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ children:
         onClick: PopupWindowNotifierWithPopulate.ShowPopup
         PopupWindowNotifierWithPopulate:
           popupInfo: {popupId: YesNo, messageLabelsID: RateUs_Enjoying, messageSubstrings: ink,
+                      messageOverrideAndroid: Level,
                       imagePrefab: UI/Icon, confirmEvent: "Go:SetActive(false)"}
   - use: UI/Screen
     id: Settings
@@ -117,6 +119,23 @@ TEST_F(Panels, InstantChangesTakeOneFrameAndAScreenNeverShownHidesItself) {
     EXPECT_EQ(Find<CanvasGroup>("Hud").alpha, 1);
 }
 
+TEST_F(Panels, AllCanBeHiddenAtOnceOrAllButSome) {
+    Tap("Go");
+    Manager().EnableOnlyScreens({PanelID::HUD, PanelID::GameSelect});
+    game.Run(30);
+    EXPECT_EQ(Enabled(), (Names{"HUD", "Nav", "Currency", "GameSelect"}));
+
+    Manager().OnPanelStateChanged.Connect(
+        [](PanelID id, bool) { ADD_FAILURE() << "told of " << NameOf(id); });
+    Manager().DisableAllScreens(/*turnOffImmediately=*/false);
+    EXPECT_EQ(Enabled().size(), 4u) << "they are still fading";
+    game.Run(30);
+    EXPECT_EQ(Enabled(), Names{});
+    Manager().EnableScreenInstant(PanelID::HUD);
+    Manager().DisableAllScreens(/*turnOffImmediately=*/true);
+    EXPECT_EQ(Enabled(), Names{});
+}
+
 using ScreenLanguage = ScreensFixture;
 
 TEST_F(ScreenLanguage, LabelsFollowAChangeWhetherShownOrNot) {
@@ -176,6 +195,12 @@ TEST_F(PopupQueue, AnAuthoredRequestBringsItsTextPictureAndEvent) {
     EXPECT_TRUE(Find("YesNo/Picture/Icon").IsActive());
     Tap("YesNo/Confirm");
     EXPECT_FALSE(Find("Go").ActiveSelf());
+}
+
+TEST_F(PopupQueue, AndroidGetsItsOwnMessage) {
+    Platform::Host::Current().device.kind = Platform::Kind::Android;
+    Tap("Ask");
+    EXPECT_EQ(Text("YesNo/Message"), "Level ink");
 }
 
 TEST_F(PopupQueue, RequestsMadeWhileTheLayerHidesAreNotLost) {

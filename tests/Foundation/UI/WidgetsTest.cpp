@@ -1,14 +1,19 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/UI/Buttons/ButtonWithCooldown.h"
 #include "Foundation/UI/Buttons/SuperButton.h"
+#include "Foundation/UI/Overlays/AnimatedReveal.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Overlays/SimpleFTUE.h"
+#include "Foundation/UI/Overlays/UI3DBackground.h"
 #include "Foundation/UI/Scrolling/HorizontalScrollSnap.h"
 #include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Foundation/UI/Sound/QuorvantAudioUITrigger.h"
+#include "Foundation/Utilities/RectMath.h"
 #include "Platform/Host.h"
 #include "Platform/Preferences.h"
 #include "Support/UiFixture.h"
@@ -308,6 +313,62 @@ TEST_F(Widgets, SoundTriggersPlayTheirCueUnlessIgnoredOrLocked) {
     trigger.OnSetButtonInteractable(true);
     trigger.PlayAudio();
     EXPECT_TRUE(Audio::IsPlaying("UI_Purchase_Generic"));
+}
+
+TEST_F(Widgets, ALockedButtonCanSwapItsLook) {
+    Load(R"(
+children:
+  - name: Buy
+    UiRect: {}
+    SuperButton: {interactable: false, disableType: HierarchySwap,
+                  enableWhenInteractable: Price, enableWhenNotInteractable: Lock}
+    children: [{name: Price}, {name: Lock, active: false}]
+)");
+    const auto look = [&] { return std::pair(Find("Price").ActiveSelf(), Find("Lock").ActiveSelf()); };
+    EXPECT_EQ(look(), std::pair(false, true));
+    Find<SuperButton>("Buy").SetInteractable(true);
+    EXPECT_EQ(look(), std::pair(true, false));
+}
+
+TEST_F(Widgets, RevealsAndBackgroundsSteerTheirAnimators) {
+    Load(R"(
+children:
+  - name: Tip
+    AnimatedReveal: {}
+    Animator: {parameters: {IsVisible: false}, states: {Hidden: {}, Shown: {}}, when: {IsVisible: Shown}}
+  - name: Background
+    UI3DBackground: {disableOnAwake: true, cameraAnimator: ., backgroundContainer: Set,
+                     onBGEnabled: Tip:AnimatedReveal.SetIsVisible(true)}
+    UI3DBackgroundNotifier: {}
+    Animator: {parameters: {Location: 0}, states: {Menu: {}, Characters: {}}, when: {Location = 1: Characters}}
+    children: [name: Set]
+)");
+    EXPECT_FALSE(Find("Set").ActiveSelf() || Find<AnimatedReveal>("Tip").IsVisible());
+    UI3DBackground::Instance->ToggleVisibility(true);
+    Find<UI3DBackgroundNotifier>("Background").SetLocation(1);
+    game.Run();
+    EXPECT_TRUE(Find("Set").ActiveSelf() && Find<AnimatedReveal>("Tip").IsVisible());
+    EXPECT_EQ(Find<Animator>("Tip").State().name, "Shown");
+    EXPECT_EQ(Find<Animator>("Background").State().name, "Characters");
+}
+
+TEST_F(Widgets, AnElementIsCentredAsFarAsTheContentAllows) {
+    Load(R"(
+children:
+  - name: View
+    UiRect: {size: 400}
+    ScrollView: {content: Strip}
+    children:
+      - name: Strip
+        UiRect: {size: [1000, 400]}
+        children: [{name: Item$i, repeat: [-450, 100, 450], at: [$item, 50], UiRect: {size: 100}}]
+)");
+    const std::tuple<const char*, bool, float> cases[] = {
+        {"Item1", true, 0}, {"Item0", true, -150}, {"Item2", true, 150}, {"Item2", false, 0}};
+    for (auto [item, withinEnds, x] : cases) {
+        TobrelUtils::CenterScrollElement(Find<ScrollView>("View"), Find<UiRect>(item), withinEnds);
+        EXPECT_LT(glm::distance(PointOf(item), middle + Vec2(x, 50)), 0.01f) << item;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class UiHookup : public Component {
 public:
     using DataField = Key;
 
+    /// A registry is made on first use, so there is nothing to prepare.
+    static void InitValues() {}
+
     /// Shows the value on the key's displays now, and on those that register later.
     static void UpdateUiElement(DataField key, const DataType& value) { GetUpdateEvent(key).Invoke(value); }
     static void HideUiElement(DataField key) { GetHideEvent(key).Raise(); }

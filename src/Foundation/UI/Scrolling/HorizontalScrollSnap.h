@@ -28,6 +28,8 @@ public:
 
     /// An item and its distance from the viewport's pivot line, in every frame in which the strip moves.
     Signal<UiRect&, float> OnItemPosChanged;
+    /// Never raised: `SnapIndex` tells which item is chosen.
+    Signal<int> OnValueChange;
     Handle<ScrollView> scrollRect;
 
 private:
