@@ -290,11 +290,14 @@ TEST_F(DevicesTest, AClawKillsUnlessItIsBusyWithALineAndLetsGoForARestart) {
 }
 
 TEST_F(DevicesTest, AClawNeverTakesThePen) {
-    Open("{use: Props/Grabber, at: [0, 1], prey: [OnDraw, FallingKill]}, {use: Props/Crate, at: [0, -1.6]}",
-         standing);
+    Open(
+        "{use: Props/Grabber, at: [0, 1], prey: [OnDraw, FallingKill]}, "
+        "{use: Props/Crate, at: [0, -1.6], active: false}",
+        standing);
     const Handle<Object> pen = DrawingManager::Inst->mousePointer;
     pen->SetTag("OnDraw");
     game.MoveTo(Pixel({0, -1}));
+    Named("Crate").SetActive(true);
     FramesUntil([] { return Named("Claw").Get<Grabber>()->Grabbed(); });
     EXPECT_FALSE(pen->IsWithin(Level().Owner()));
 }
