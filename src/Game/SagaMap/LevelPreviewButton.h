@@ -1,35 +1,23 @@
 #pragma once
 
-#include <vector>
+#include "Game/SagaMap/LevelCard.h"
 
-#include "Engine/Scene/Component.h"
-
-class Image;
-class Label;
 class LevelPreviewPopup;
 
-/// The preview's card: a level's number, picture, character and stars, and the pencil in use.
-class LevelPreviewButton : public Component {
+/// The preview's card, which also shows the pencil in use.
+class LevelPreviewButton : public LevelCard {
 public:
     static void Describe(Schema<LevelPreviewButton>& schema);
 
     virtual void Init(int levelIndex, Handle<LevelPreviewPopup> popup);
-    /// In the current sketchbook.
-    int LevelIndex() const { return levelIndex; }
-
-    /// Closes the preview, and starts the level if it is open. Fails when there is no such level.
-    void BtnPlayLevel();
-    /// Offers the advert that unlocks the sketchbook.
-    void BtnUnlock();
+    /// Closes the preview, and starts the level if it is open.
+    void BtnPlayLevel() override;
 
 private:
     void OnEnable() override { ShowCurrentPencil(); }
     void ShowCurrentPencil();
 
-    Handle<Label> buttonText;
-    Handle<Image> screenshotImage, characterImage, playerCurrentPenImage;
-    std::vector<Handle<Object>> starFills, lockedStateObjects, unlockedStateObjects;
+    Handle<Image> playerCurrentPenImage;
 
-    int levelIndex = 0;
     Handle<LevelPreviewPopup> levelPopupContainer;
 };

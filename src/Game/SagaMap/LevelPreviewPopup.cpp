@@ -33,7 +33,7 @@ void LevelPreviewPopup::ClosePopup() {
 
 void LevelPreviewPopup::Refresh() {
     if (currentLevelPreviewButton)
-        currentLevelPreviewButton->Init(currentLevelPreviewButton->LevelIndex(), *this);
+        currentLevelPreviewButton->Init(currentLevelPreviewButton->LevelIndex, *this);
 }
 
 void LevelPreviewPopup::LaunchLevel(int levelIndex) { Tandrel::LaunchRound(PanelID::GameSelect, levelIndex); }

@@ -11,14 +11,17 @@ bool IsLevelOpen(int levelIndex) {
     return sketchbook && VaskUtils::At(sketchbook->levelPaths, levelIndex).Unlocked && sketchbook->Unlocked;
 }
 
-void ShowLevelStanding(int levelIndex, const std::vector<Handle<Object>>& starFills,
-                       const std::vector<Handle<Object>>& whenLocked,
-                       const std::vector<Handle<Object>>& whenUnlocked) {
-    const Game& game = *Game::Inst;
-    const bool unlocked = IsLevelOpen(levelIndex);
-    const int rating =
-        game.GetStarRating(Game::CurrentSeasonIndex(), game.CurrentSketchbookIndex(), levelIndex);
-    for (int star = 0; star < std::ssize(starFills); ++star) starFills[star]->SetActive(star < rating);
-    for (const Handle<Object>& object : whenLocked) object->SetActive(!unlocked);
-    for (const Handle<Object>& object : whenUnlocked) object->SetActive(unlocked);
+int StarsOfLevel(int levelIndex) {
+    return Game::Inst->GetStarRating(Game::CurrentSeasonIndex(), Game::Inst->CurrentSketchbookIndex(),
+                                     levelIndex);
+}
+
+void ShowStars(int stars, const std::vector<Handle<Object>>& starFills) {
+    for (int star = 0; star < std::ssize(starFills); ++star) starFills[star]->SetActive(star < stars);
+}
+
+void ShowLock(bool open, const std::vector<Handle<Object>>& whenLocked,
+              const std::vector<Handle<Object>>& whenOpen) {
+    for (const Handle<Object>& object : whenLocked) object->SetActive(!open);
+    for (const Handle<Object>& object : whenOpen) object->SetActive(open);
 }

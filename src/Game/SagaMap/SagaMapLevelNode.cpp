@@ -29,7 +29,9 @@ void SagaMapLevelNode::UpdateData() {
     const AssetRef<SketchbookDefinition> sketchbook = Tandrel::Game::Inst->CurrentSketchbook();
     const bool hasLevel = sketchbook && levelID < sketchbook->LevelCount();
     Owner().SetActive(hasLevel);
-    if (hasLevel) ShowLevelStanding(levelID, starFills, visibleObjectsWhenLocked, hiddenObjectsWhenLocked);
+    if (!hasLevel) return;
+    ShowStars(StarsOfLevel(levelID), starFills);
+    ShowLock(IsLevelOpen(levelID), visibleObjectsWhenLocked, hiddenObjectsWhenLocked);
 }
 
 void SagaMapLevelNode::BtnShowPreview() { mapController->ShowPreview(levelID); }

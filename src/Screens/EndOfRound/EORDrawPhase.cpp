@@ -26,6 +26,7 @@ void EORDrawPhase::OnDisable() {
 }
 
 void EORDrawPhase::Reset() {
+    pickedElements = 1;
     itemDraw->ResetDraw();
     itemDraw->SetIsInteractable(false);
     PNL_EOR::SetProgressionVisible(false);

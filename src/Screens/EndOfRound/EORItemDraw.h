@@ -8,6 +8,8 @@ class ScaleProgressDisplay;
 /// Pays a level's first win into the gift meter. Each time that fills, a draw opens.
 class EORItemDraw : public EORDrawPhase {
 public:
+    using ItemDrawProgressEvt = Signal<float>;
+
     static void Describe(Schema<EORItemDraw>& schema);
 
     /// The share of the meter that one round pays.
@@ -23,7 +25,7 @@ public:
     void Cheat_AddGiftProgression();
 
     /// What the bar shows, from 0 to 1.
-    Signal<float> onLuckyDrawProgress;
+    ItemDrawProgressEvt onLuckyDrawProgress;
 
 private:
     void OnWake() override;

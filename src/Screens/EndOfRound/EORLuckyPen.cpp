@@ -150,18 +150,28 @@ Routine EORLuckyPen::OfferNextPen() {
 
 Routine EORLuckyPen::OfferRewardedPen(Template<Pencil> offered) {
     SetOfferingDisplayObjectsState(true);
-    offerPenNameDisplay->SetCSVLineNo(offered->nameId);
-    offerPenPriceDisplay->SetText(PriceText(*offered));
-    scribble->Play(offered);
-    co_await Until([this] { return !awaitingUserInput; });
+    SetupPreviewPen(offered);
+    selectedAdOption = RewardAdOption::Deciding;
+    co_await Until([this] { return !AwaitingUserInput(); });
+    ClosePreviewPen();
     SetOfferingDisplayObjectsState(false);
 }
 
+void EORLuckyPen::SetupPreviewPen(const Template<Pencil>& pen) {
+    offerPenNameDisplay->SetCSVLineNo(pen->nameId);
+    offerPenPriceDisplay->SetText(PriceText(*pen));
+    scribble->Play(pen);
+}
+
+void EORLuckyPen::ClosePreviewPen() { scribble->Stop(); }
+
 void EORLuckyPen::SetOfferingDisplayObjectsState(bool offering) {
-    awaitingUserInput = offering;
-    if (!offering) scribble->Stop();
     luckyOfferingContainer->SetActive(offering);
-    for (const Handle<Object>& object : disableOnOffer) object->SetActive(!offering);
+    SetDisplayOnOfferState(!offering);
+}
+
+void EORLuckyPen::SetDisplayOnOfferState(bool shown) {
+    for (const Handle<Object>& object : disableOnOffer) object->SetActive(shown);
 }
 
 void EORLuckyPen::PreviewPenUnlock() {
@@ -174,18 +184,20 @@ void EORLuckyPen::PreviewPenUnlock() {
 bool EORLuckyPen::DoesNeedNextButton() {
     if (!progressOp) return false;
     HurryPhase();
-    awaitingUserInput = false;
+    selectedAdOption = RewardAdOption::Declined;
     return true;
 }
 
 void EORLuckyPen::HurryPhase() {
-    if (!awaitingUserInput) meter.hurryDisplay = true;
+    if (!AwaitingUserInput()) meter.hurryDisplay = true;
 }
 
 bool EORLuckyPen::CheckIfPopupWillShow() const { return Game::LuckyPenProgress() + RoundPayment() >= 1; }
 
 bool EORLuckyPen::TryHidePopup() {
     progressOp.Stop();
+    selectedAdOption = RewardAdOption::Declined;
+    ClosePreviewPen();
     SetOfferingDisplayObjectsState(false);
     return true;
 }

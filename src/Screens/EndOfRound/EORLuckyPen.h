@@ -14,6 +14,10 @@ class ScaleProgressDisplay;
 /// off.
 class EORLuckyPen : public EORPhase {
 public:
+    /// An offer waits, or the player has moved on from it.
+    enum class RewardAdOption { Deciding = -1, Declined };
+    using LuckyPenProgressEvt = Signal<float>;
+
     static void Describe(Schema<EORLuckyPen>& schema);
 
     /// The pencil that the meter leads to: drawn by rarity from the pool, and remembered for as long as it is
@@ -39,7 +43,7 @@ public:
     void Cheat_AddPenProgression();
 
     /// What the bar shows, from 0 to 1.
-    Signal<float> onLuckyPenProgress;
+    LuckyPenProgressEvt onLuckyPenProgress;
 
 private:
     void OnWake() override;
@@ -50,7 +54,12 @@ private:
     Routine OfferNextPen();
     Routine OfferRewardedPen(Template<Pencil> offered);
     void PreviewPenUnlock();
+    void SetupPreviewPen(const Template<Pencil>& pen);
+    void ClosePreviewPen();
     void SetOfferingDisplayObjectsState(bool offering);
+    /// Shows or hides what has to make way for an offer.
+    void SetDisplayOnOfferState(bool shown);
+    bool AwaitingUserInput() const { return selectedAdOption == RewardAdOption::Deciding; }
 
     MeterFill meter;
     Handle<ScaleProgressDisplay> progressDisplay;
@@ -62,6 +71,6 @@ private:
     Handle<PenScribble> scribble;
 
     std::deque<Template<Pencil>> pensToOffer;  // unlocked by this payment and not yet shown
-    bool awaitingUserInput = false;
+    RewardAdOption selectedAdOption = RewardAdOption::Declined;
     RoutineHandle progressOp;
 };

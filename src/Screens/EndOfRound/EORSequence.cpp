@@ -93,21 +93,28 @@ void PNL_EOR::EORPhaseCompletedCallback() {
     if (currentPhase == EorPhase::LuckyPen) SetVisualProgressStateOnDisable(ProgressionVisuals::EndFlowPopup);
     SetProgressionVisible(true);
     currentPhaseCompleted = true;
-    if (currentPhaseObj->AutoContinueOnComplete()) return BtnNextLevel();
 
     const auto setting =
         std::ranges::find(autoProgressionSettings, currentPhase, &AutoProgressSetting::phase);
-    if (setting == autoProgressionSettings.end()) return;
-    TobrelUtils::WaitToExecute(*this, setting->moveOnAfterSeconds, [this, phase = currentPhase] {
-        if (currentPhase == phase) BtnNextLevel();
-    });
+    if (currentPhaseObj->AutoContinueOnComplete())
+        StartRoutine(MoveOnAfter(0));
+    else if (setting != autoProgressionSettings.end())
+        StartRoutine(MoveOnAfter(setting->moveOnAfterSeconds));
+}
+
+Routine PNL_EOR::MoveOnAfter(float seconds) {
+    const EorPhase phase = currentPhase;
+    if (seconds > 0) co_await Seconds(seconds);
+    // The next phase would play unseen, and the next level would start beneath the other screen.
+    while (Covered()) co_await OneFrame();
+    if (currentPhase == phase) BtnNextLevel();
 }
 
 void PNL_EOR::BtnNextLevel() {
     if (!active || (currentPhaseObj && currentPhaseObj->DoesNeedNextButton()) || !currentPhaseCompleted)
         return;
     ShowPhase(After(currentPhase));
-    if (active && currentPhase == EorPhase::Finished) CloseOutEOR();
+    if (active && currentPhase == EorPhase::Finished) CloseOutEOR_CR();
 }
 
 void PNL_EOR::HurrayCurrentPhase() {

@@ -227,7 +227,7 @@ void PNL_EOR::EndRound() {
     Game::Inst->UpdateStarSystem();
 }
 
-void PNL_EOR::CloseOutEOR() {
+void PNL_EOR::CloseOutEOR_CR() {
     EndRound();
     if (spentLuckyTickets && !afterLuckyRound.Bindings().empty()) {
         PanelManager::Instance->DisableScreen(PanelID::EOR);

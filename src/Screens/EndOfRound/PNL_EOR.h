@@ -120,7 +120,7 @@ private:
     void EndRound();
     /// Ends the round for the menus, where a daily challenge is over and quick play has moved on.
     void LeaveRound();
-    void CloseOutEOR();
+    void CloseOutEOR_CR();
 
     Handle<EORPhase> PhaseObject(EorPhase phase) const;
     bool IsDue(EorPhase phase) const;
@@ -129,6 +129,8 @@ private:
     /// Does what taking the phase entails, and gives its button.
     ProgressionVisuals Enter(EorPhase phase);
     void EORPhaseCompletedCallback();
+    /// Presses the progression button for the player, unless they have done so meanwhile.
+    Routine MoveOnAfter(float seconds);
     /// Changes the progression button as soon as it is out of sight.
     void SetVisualProgressStateOnDisable(ProgressionVisuals state);
     Routine YieldHidePopup();

@@ -4,23 +4,18 @@
 #include "Engine/Core/Time.h"
 #include "Foundation/UI/Binding/TimeField.h"
 #include "Foundation/UI/Panels/NavMenuPanel.h"
-#include "Foundation/UI/Panels/Panel.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "Game/Definitions/SeasonDefinition.h"
-#include "Screens/Carousel/CarouselPanel.h"
 #include "Screens/EndOfRound/PNL_EOR.h"
+#include "Screens/LevelChoice/PNL_SeasonSelect.h"
+#include "Screens/LevelChoice/PNL_SketchbookSelect.h"
 
 REGISTER_COMPONENT(PNL_Nav);
 
 namespace {
 
-bool CarouselLocked(PanelID screen) {
-    const Handle<Panel> panel = PanelManager::Instance->Panels()[static_cast<size_t>(screen)];
-    if (!panel) return false;
-    const Handle<CarouselPanel> carousel = panel->Get<CarouselPanel>();
-    return carousel && carousel->ScrollLocked();
-}
+bool SketchbooksLocked() { return PNL_SketchbookSelect::Inst && PNL_SketchbookSelect::Inst->ScrollLocked(); }
 
 }  // namespace
 
@@ -73,14 +68,13 @@ void PNL_Nav::UpdateDynamicDisplayOptions() {
 }
 
 bool PNL_Nav::SliderDisabled() const {
-    return CarouselLocked(PanelID::SketchbookSelect) || CarouselLocked(PanelID::SeasonSelect);
+    return SketchbooksLocked() || (PNL_SeasonSelect::Inst && PNL_SeasonSelect::Inst->ScrollLocked());
 }
 
 void PNL_Nav::BtnBack() {
     PanelManager& panels = *PanelManager::Instance;
     if (!CurrentNavMenuPanel) return;
-    if (panels.IsScreenEnabled(PanelID::SketchbookSelect) && CarouselLocked(PanelID::SketchbookSelect))
-        return;
+    if (panels.IsScreenEnabled(PanelID::SketchbookSelect) && SketchbooksLocked()) return;
 
     if (CurrentNavMenuPanel->overrideBackButton) {
         CurrentNavMenuPanel->backButtonEvent.Invoke();
@@ -100,7 +94,7 @@ void PNL_Nav::BtnHome() {
 
 void PNL_Nav::OpenOverLastScreen(PanelID target) {
     PanelManager& panels = *PanelManager::Instance;
-    if (CarouselLocked(PanelID::SketchbookSelect)) return;
+    if (SketchbooksLocked()) return;
     panels.SwitchToScreen(panels.PeekLastScreen(), target);
 }
 

@@ -22,6 +22,7 @@
 #include "LevelPlay/Pencils/Pencil.h"
 #include "LevelPlay/Player/Player.h"
 #include "Screens/InLevel/PNL_Currency.h"
+#include "Screens/Widgets/Flyout.h"
 #include "Services/RemoteSync.h"
 
 using Tandrel::Game;
@@ -71,7 +72,9 @@ void PNL_HUD::Describe(Schema<PNL_HUD>& schema) {
         .Field("ticketFlyoutPrefab", &PNL_HUD::ticketFlyoutPrefab)
         .Field("collectedTicketVisualiser", &PNL_HUD::collectedTicketVisualiser)
         .Field("missingTicketVisualiser", &PNL_HUD::missingTicketVisualiser)
-        .Field("ticketFlyout", &PNL_HUD::ticketFlyout)
+        .Field("flyoutFlyDuration", &PNL_HUD::flyoutFlyDuration)
+        .Field("flyoutMinStrayX", &PNL_HUD::flyoutMinStrayX)
+        .Field("flyoutMaxStrayX", &PNL_HUD::flyoutMaxStrayX)
         .Operation("BtnHint", &PNL_HUD::BtnHint)
         .Operation("BtnSetLocked", &PNL_HUD::BtnSetLocked)
         .Operation("BtnSetErasing", &PNL_HUD::BtnSetErasing)
@@ -286,7 +289,7 @@ Vec3 PNL_HUD::GetFlyoutWorldDestination() const {
 void PNL_HUD::ScratchieFlyout(Vec3 origin) {
     const Handle<PooledObject> ticket = Pooling::Spawn(ticketFlyoutPrefab, {}, origin);
     TobrelUtils::SetPhysics2DState(*ticket, false);
-    ticketFlyout.Fly(
+    Flyout{flyoutFlyDuration, flyoutMinStrayX, flyoutMaxStrayX}.Fly(
         ticket, [end = GetFlyoutWorldDestination()] { return end; },
         [this] {
             Audio::Play("UI_Coin_CountUp");

@@ -4,7 +4,6 @@
 
 #include "Engine/Assets/Template.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
-#include "Screens/Widgets/Flyout.h"
 
 class Animator;
 class Canvas;
@@ -99,6 +98,7 @@ private:
 
     Handle<Object> ticketDisplay;
     Template<PooledObject> ticketFlyoutPrefab, collectedTicketVisualiser, missingTicketVisualiser;
-    Flyout ticketFlyout;
+    float flyoutFlyDuration = 0.333f;                     // seconds
+    float flyoutMinStrayX = 2, flyoutMaxStrayX = 5;       // world units
     std::vector<Handle<PooledObject>> visualisedTickets;  // the collected ones first
 };

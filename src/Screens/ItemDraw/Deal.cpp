@@ -49,7 +49,7 @@ std::vector<ItemDrawOption> Deal(const std::vector<ItemDrawOption>& options, int
             continue;
         }
         run = std::exchange(previous, place) == place ? run + 1 : 1;
-        if (longestRun != 0 && run > longestRun) {
+        if (longestRun > 0 && run > longestRun) {
             // Nothing else can come up, and no limit will ever take this one out of the draw.
             if (drawn.Unlimited() && std::ranges::count_if(candidates, canComeUp) <= 1) break;
             continue;

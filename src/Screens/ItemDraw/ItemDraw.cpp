@@ -5,6 +5,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Utilities/Pooling.h"
 #include "Platform/Log.h"
+#include "Screens/Widgets/Flyout.h"
 
 REGISTER_COMPONENT(ItemDraw);
 
@@ -22,7 +23,10 @@ void ItemDraw::Describe(Schema<ItemDraw>& schema) {
         .Field("pendingDrawVisualiser", &ItemDraw::pendingDrawVisualiser)
         .Field("spentDrawVisualiser", &ItemDraw::spentDrawVisualiser)
         .Field("animatedSelectionObject", &ItemDraw::animatedSelectionObject)
-        .Field("animatedSelection", &ItemDraw::animatedSelection)
+        .Field("animatedSelectionDuration", &ItemDraw::animatedSelectionDuration)
+        .Field("animatedSelectionStrayMinimum", &ItemDraw::animatedSelectionStrayMinimum)
+        .Field("animatedSelectionStrayMaximum", &ItemDraw::animatedSelectionStrayMaximum)
+        .Field("animatedSelectionCurve", &ItemDraw::animatedSelectionCurve)
         .Field("onItemSelected", &ItemDraw::onItemSelected)
         .Field("onItemRevealed", &ItemDraw::onItemRevealed)
         .Field("onSelectionFinished", &ItemDraw::onSelectionFinished);
@@ -114,10 +118,12 @@ void ItemDraw::FlyTokenTo(Handle<ItemDrawContainer> box) {
         Log::Error("Invalid index for animated trail of pending item to selected item");
 
     flights.push_back({box, Pooling::Spawn(animatedSelectionObject, Owner(), start)});
-    animatedSelection.Fly(
+    const Flyout flight{animatedSelectionDuration, animatedSelectionStrayMinimum,
+                        animatedSelectionStrayMaximum, animatedSelectionCurve};
+    flight.Fly(
         flights.back().token, [box] { return box->Owner().Position(); },
         [this, box] {
-            std::erase_if(flights, [&](const Flight& flight) { return flight.box == box; });
+            std::erase_if(flights, [&](const Flight& other) { return other.box == box; });
             UnlockSelectedReward(box);
         });
 }

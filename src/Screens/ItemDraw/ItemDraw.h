@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Engine/Core/Curve.h"
 #include "Screens/ItemDraw/Deal.h"
 #include "Screens/ItemDraw/ItemDrawContainer.h"
-#include "Screens/Widgets/Flyout.h"
 
 /// Pick a box: deals a row of boxes, flies a token to each one that the player picks, and opens it. The
 /// reward of a picked box goes out through `onApplyReward` exactly once, also when its flight is cut short.
 class ItemDraw : public Component {
 public:
     using ItemDrawOption = ::ItemDrawOption;
+    using ItemSelectedEvt = Signal<AssetRef<Tandrel::RewardBase>>;
 
     static void Describe(Schema<ItemDraw>& schema);
 
@@ -40,7 +41,7 @@ public:
     /// Opens the box and hands its reward out.
     void UnlockSelectedReward(Handle<ItemDrawContainer> box);
 
-    Signal<AssetRef<Tandrel::RewardBase>> onApplyReward;
+    ItemSelectedEvt onApplyReward;
     Event onItemSelected, onItemRevealed;
     /// No pick is left. The last token may still be in the air.
     Event onSelectionFinished;
@@ -69,7 +70,9 @@ private:
     Template<ItemDrawContainer> drawContainerPrefab;
     Template<ItemUnlockVisualiser> unlockedDrawVisualiser;
     Template<PooledObject> pendingDrawVisualiser, spentDrawVisualiser, animatedSelectionObject;
-    Flyout animatedSelection{.duration = 1, .minStrayX = -2, .maxStrayX = 2};
+    float animatedSelectionDuration = 1;                                          // seconds
+    float animatedSelectionStrayMinimum = -2, animatedSelectionStrayMaximum = 2;  // world units
+    Curve animatedSelectionCurve = Curve::Linear();
 
     int remainingDraws = 0;
     bool isInteractable = true;

@@ -16,6 +16,8 @@ class RewardBase;
 class ItemDrawContainer : public PooledObject {
 public:
     enum class CallToActionState { Disabled, Free };
+    using ItemSelectableEvt = Signal<bool>;
+    using ItemSelectedEvt = Signal<Handle<ItemDrawContainer>>;
 
     static void Describe(Schema<ItemDrawContainer>& schema);
 
@@ -35,8 +37,8 @@ public:
     void RevealReward();
     void ClearVisualiser();
 
-    Signal<bool> onItemSelectableChanged;
-    Signal<Handle<ItemDrawContainer>> onItemSelected;
+    ItemSelectableEvt onItemSelectableChanged;
+    ItemSelectedEvt onItemSelected;
     Event onRewardReveal;
 
 private:

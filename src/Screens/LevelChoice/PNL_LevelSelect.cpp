@@ -7,6 +7,7 @@
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Game/Definitions/SketchbookDefinition.h"
 #include "Game/Game.h"
+#include "Game/SagaMap/LevelStanding.h"
 #include "Screens/LevelChoice/SketchbookAdvert.h"
 #include "Screens/LevelChoice/UI_LevelButton.h"
 
@@ -81,10 +82,8 @@ void PNL_LevelSelect::ShowPage(int page) {
 void PNL_LevelSelect::GoToCurrent() { ShowPage(Game::Inst->CurrentLevelIndex() / NumButtons()); }
 
 void PNL_LevelSelect::GoToNextIncomplete() {
-    const Game& game = *Game::Inst;
     for (int level = 0; level < LevelCount(); ++level)
-        if (game.GetStarRating(Game::CurrentSeasonIndex(), game.CurrentSketchbookIndex(), level) == 0)
-            return ShowPage(level / NumButtons());
+        if (StarsOfLevel(level) == 0) return ShowPage(level / NumButtons());
     ShowPage(0);
 }
 

@@ -1,30 +1,14 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Game/SagaMap/LevelCard.h"
 
-class Image;
-class Label;
-class LevelData;
-
-/// A level's card: its number, picture, hero and stars.
-class UI_LevelButton : public Component {
+/// A card of the level grid.
+class UI_LevelButton : public LevelCard {
 public:
     static void Describe(Schema<UI_LevelButton>& schema);
 
     /// Shows that level of the current sketchbook.
-    virtual void Init(int levelIndex);
+    virtual void Init(int levelIndex) { ShowSketchbookLevel(levelIndex); }
     /// Does nothing while the level is locked.
-    virtual void BtnPlayLevel();
-    void BtnUnlock();
-
-    /// Within the sketchbook, or within the list of challenges.
-    int LevelIndex = 0;
-
-protected:
-    void ShowLevel(const LevelData& level, int stars, bool unlocked);
-
-private:
-    Handle<Label> buttonText;
-    Handle<Image> screenshotImage, characterImage;
-    std::vector<Handle<Object>> starFills, lockedStateObjects, unlockedStateObjects;
+    void BtnPlayLevel() override;
 };

@@ -37,7 +37,7 @@ void UI_LevelButton_Challenge::Init(int levelIndex) {
 
     const LevelData& level = challenges.levelData[LevelIndex];
     pctPlayersBeatenText->SetText(fmt::format("{}%", level.pctPlayersBeaten));
-    ShowLevel(level, challenges.GetStarRating(LevelIndex), /*unlocked=*/true);
+    ShowLevel(level, challenges.GetStarRating(LevelIndex), /*open=*/true);
     ShowTimeLeft();
 }
 

@@ -7,6 +7,7 @@
 #include "Foundation/Utilities/SaturatingAdd.h"
 #include "Game/Game.h"
 #include "Screens/InLevel/PNL_Currency.h"
+#include "Screens/Widgets/Flyout.h"
 
 REGISTER_COMPONENT(CoinPayout);
 
@@ -16,7 +17,9 @@ void CoinPayout::Describe(Schema<CoinPayout>& schema) {
         .Field("flyoutPerCoins", &CoinPayout::flyoutPerCoins)
         .Field("maxFlyoutCoins", &CoinPayout::maxFlyoutCoins)
         .Field("flyoutInterval", &CoinPayout::flyoutInterval)
-        .Field("flyout", &CoinPayout::flyout);
+        .Field("flyoutFlyDuration", &CoinPayout::flyoutFlyDuration)
+        .Field("flyoutMinStrayX", &CoinPayout::flyoutMinStrayX)
+        .Field("flyoutMaxStrayX", &CoinPayout::flyoutMaxStrayX);
 }
 
 void CoinPayout::Owe(int coins) { owed = SaturatingAdd(owed, std::max(coins, 0)); }
@@ -50,9 +53,7 @@ void CoinPayout::CoinFlyout(int value, bool instant) {
     inTheAir += value;
     const auto coin = Pooling::Spawn(flyoutPrefab, bar->flyoutContainer, flyoutOrigin->Position());
     coinInstances.push_back(coin);
-    Flyout flight = flyout;
-    if (instant) flight.duration = 0;
-    flight.Fly(
+    Flyout{instant ? 0 : flyoutFlyDuration, flyoutMinStrayX, flyoutMaxStrayX}.Fly(
         coin, [bar] { return bar->coinIcon->Position(); },
         [this, coin, value] {
             // Back in its pool, the coin may next fly for somebody else.

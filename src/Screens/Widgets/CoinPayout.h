@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "Engine/Assets/Template.h"
-#include "Screens/Widgets/Flyout.h"
+#include "Engine/Scene/Component.h"
+
+class PooledObject;
 
 /// Pays the player by flying coins to the currency bar, each credited as it lands. Whatever it owes is
 /// credited exactly once: what has not landed is settled when it is disabled or the game pauses or quits.
@@ -24,10 +26,11 @@ public:
     /// Owed or in the air.
     int Unpaid() const { return owed + inTheAir; }
 
-    int flyoutPerCoins = 10;      // what one flying coin is worth
-    int maxFlyoutCoins = 60;      // a larger sum makes each worth more
-    float flyoutInterval = 0.1f;  // seconds between coins
-    Flyout flyout;
+    int flyoutPerCoins = 10;                         // what one flying coin is worth
+    int maxFlyoutCoins = 60;                         // a larger sum makes each worth more
+    float flyoutInterval = 0.1f;                     // seconds between coins
+    float flyoutFlyDuration = 0.333f;                // seconds
+    float flyoutMinStrayX = 2, flyoutMaxStrayX = 5;  // world units
 
 private:
     void OnDisable() override { Settle(); }

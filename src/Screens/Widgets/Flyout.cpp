@@ -1,17 +1,9 @@
 #include "Screens/Widgets/Flyout.h"
 
-#include "Engine/Assets/Schema.h"
 #include "Engine/Core/Random.h"
 #include "Foundation/Utilities/Geometry.h"
 #include "Foundation/Utilities/PooledObject.h"
 #include "Foundation/Utilities/Routines.h"
-
-void Flyout::Describe(Schema<Flyout>& schema) {
-    schema.Field("duration", &Flyout::duration)
-        .Field("minStrayX", &Flyout::minStrayX)
-        .Field("maxStrayX", &Flyout::maxStrayX)
-        .Field("easing", &Flyout::easing);
-}
 
 void Flyout::Fly(Handle<PooledObject> flyer, std::function<Vec3()> destination, Action onLanded) const {
     const Vec3 control = VaskUtils::AddX(flyer->Owner().Position(), Random::Range(minStrayX, maxStrayX));

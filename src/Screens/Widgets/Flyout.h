@@ -9,8 +9,6 @@ class PooledObject;
 
 /// How a coin, ticket or token flies: along a curve that swings out sideways by a random amount.
 struct Flyout {
-    static void Describe(Schema<Flyout>& schema);
-
     /// Flies a spawned object from where it is to `destination`, which is asked each frame. On landing the
     /// object is recycled and `onLanded` runs. Recycling or deactivating it before that ends the flight
     /// silently.
@@ -19,8 +17,8 @@ struct Flyout {
     void FlyVia(Handle<PooledObject> flyer, Vec3 control, std::function<Vec3()> destination,
                 Action onLanded) const;
 
-    float duration = 0.333f;             // seconds
-    float minStrayX = 2, maxStrayX = 5;  // world units
+    float duration = 0;                  // seconds
+    float minStrayX = 0, maxStrayX = 0;  // world units
     Curve easing = Curve::Linear();      // on top of a smooth start and stop
 };
 

@@ -93,7 +93,7 @@ Routine PNL_DrawIn::ShowCoins(int coins) {
         coinPayout->SendOwed(coins / count, /*instant=*/skipStars);
         if (!skipStars) co_await Seconds(payout.flyoutInterval);
     }
-    if (!skipStars) co_await Seconds(payout.flyout.duration);
+    if (!skipStars) co_await Seconds(payout.flyoutFlyDuration);
     ClearCoins();
 }
 

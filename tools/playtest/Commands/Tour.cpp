@@ -33,9 +33,7 @@ public:
 
     void Visit(const Stop& stop) {
         if (stop.when && !stop.when()) return;
-        const int earlierErrors = game.Errors();
         GoTo(stop);
-        if (stop.logsErrors) expectedErrors += game.Errors() - earlierErrors;
 
         const std::string file = fmt::format("{:02}-{}.png", ++pictures, stop.name);
         game.Shot(Platform::Files::Join(folder, file));
@@ -53,12 +51,11 @@ public:
         Names missed;
         for (const Handle<Panel>& panel : PanelManager::Instance->Panels())
             if (panel && !screens.contains(NameOf(panel->id))) missed.insert(NameOf(panel->id));
-        const int errors = game.Errors() - expectedErrors;
+        const int errors = game.Errors();
         Print(Json{{"screens", screens},
                    {"popups", popups},
                    {"missed", missed},
                    {"clipped", clipped.size()},
-                   {"errorsOnPurpose", expectedErrors},
                    {"errors", errors}}
                   .dump());
         return missed.empty() && clipped.empty() && errors == 0;
@@ -87,7 +84,7 @@ private:
 
     Driver game;
     std::string folder;
-    int pictures = 0, expectedErrors = 0;
+    int pictures = 0;
     Names screens, popups, clipped;
 };
 

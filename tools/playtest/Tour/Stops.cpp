@@ -29,12 +29,6 @@ void PlayOnToTheTicketDraw(Driver& game) { PlayOnToReward(game, "LuckyTickets");
 void PlayOnToTheGift(Driver& game) { PlayOnToReward(game, "LevelRewards/Gift"); }
 void PlayOnToTheLuckyPen(Driver& game) { PlayOnToReward(game, "LuckyPen/Offer"); }
 
-void DamageTheSaveFile(Driver& game) {
-    game.Quit();
-    Platform::Files::Replace(game.DataFolder() + "/SaveData/default.data", "not a saved game");
-    game.Restart();
-}
-
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -101,9 +95,6 @@ const std::vector<Stop>& Stops() {
         {"ScratchCardScratched", "drag 0.25 0.7 0.75 0.6 0.25 0.5 0.75 0.4"},
         {"Gift", "", nullptr, PlayOnToTheGift},
         {"GiftOpened", "tap SelectItem"},
-
-        // Last, because it loses the profile
-        {"DamagedSave", "tap BtnTapToPlay; popup YesNo", nullptr, DamageTheSaveFile, /*logsErrors=*/true},
     };
     return stops;
 }

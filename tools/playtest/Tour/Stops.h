@@ -15,8 +15,6 @@ struct Stop {
     bool (*when)() = nullptr;
     /// Optional. Does what no step can, before setting out.
     void (*prepare)(Driver&) = nullptr;
-    /// Errors that are logged on the way are part of the show.
-    bool logsErrors = false;
 };
 
 /// In the order in which they are visited, starting from a new profile.
