@@ -46,8 +46,9 @@ void Mixer::Update(float seconds) {
     }
 }
 
-void Mixer::SetPaused(bool paused) {
-    if (device) device->SetPaused(paused);
+void Mixer::SetPaused(bool value) {
+    paused = value;
+    ApplyVolumes();
 }
 
 void Mixer::Play(std::string_view name) {
@@ -95,9 +96,7 @@ void Mixer::SetCategoryVolume(std::string_view category, float volume) {
     float* stored = FindVolume(category);
     if (!stored) return;
     *stored = std::clamp(volume, 0.0f, 1.0f);
-    for (const Voice& voice : voices) {
-        if (voice.cue) ApplyVolume(voice);
-    }
+    ApplyVolumes();
 }
 
 float Mixer::CategoryVolume(std::string_view category) {
@@ -131,6 +130,12 @@ Mixer::Voice& Mixer::VoiceFor(const Cue& cue) {
 
 void Mixer::ApplyVolume(const Voice& voice) {
     if (device) device->SetVolume(ChannelOf(voice), VolumeOf(voice));
+}
+
+void Mixer::ApplyVolumes() {
+    for (const Voice& voice : voices) {
+        if (voice.cue) ApplyVolume(voice);
+    }
 }
 
 }  // namespace Audio

@@ -24,8 +24,8 @@ public:
 
     /// Lets unscaled time pass: one-shots end and stopped sounds die away.
     void Update(float seconds);
-    /// Holds all sound while the application is in the background.
-    void SetPaused(bool paused);
+    /// Silences all sound while the application is in the background, where frames still run and start more.
+    void SetPaused(bool value);
 
     void Play(std::string_view cue);
     void Stop(std::string_view cue);
@@ -55,14 +55,18 @@ private:
     float* FindVolume(std::string_view category);
     Voice& VoiceFor(const Cue& cue);
     int ChannelOf(const Voice& voice) const { return static_cast<int>(&voice - voices.data()); }
-    float VolumeOf(const Voice& voice) const { return voice.gain * volumes.at(voice.cue->category); }
+    float VolumeOf(const Voice& voice) const {
+        return paused ? 0 : voice.gain * volumes.at(voice.cue->category);
+    }
     void ApplyVolume(const Voice& voice);
+    void ApplyVolumes();
 
     std::unique_ptr<SoundDevice> device;
     std::string folder;
     std::map<std::string, Entry, std::less<>> cues;
     std::map<std::string, float, std::less<>> volumes;
     std::array<Voice, SoundDevice::channelCount> voices;
+    bool paused = false;
 };
 
 }  // namespace Audio

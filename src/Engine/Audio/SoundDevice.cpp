@@ -42,11 +42,6 @@ void SoundDevice::SetVolume(int channel, float volume) {
 
 void SoundDevice::Stop(int channel) { Mix_HaltChannel(channel); }
 
-void SoundDevice::SetPaused(bool paused) {
-    constexpr int everyChannel = -1;
-    paused ? Mix_Pause(everyChannel) : Mix_Resume(everyChannel);
-}
-
 void SoundDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 Mix_Chunk* SoundDevice::Load(const std::string& path) {

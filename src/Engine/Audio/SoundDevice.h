@@ -21,8 +21,6 @@ public:
     void Start(int channel, const std::string& path, bool loops, float volume);
     void SetVolume(int channel, float volume);
     void Stop(int channel);
-    /// Holds or resumes every channel.
-    void SetPaused(bool paused);
 
 private:
     struct FreeChunk {

@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,23 @@ TEST(Audio, TheDeviceLoadsEveryCue) {
         mixer.Update(1);
     }
     EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+TEST(Audio, InTheBackgroundEvenNewSoundsAreSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+    Audio::Mixer mixer(Audio::SoundDevice::Open());
+    const auto audibleChannels = [] {
+        int count = 0;
+        for (int i = 0; i < Audio::SoundDevice::channelCount; ++i)
+            count += Mix_Playing(i) && Mix_Volume(i, -1) > 0;
+        return count;
+    };
+    Audio::Play("Music_Menu_Lp");
+    mixer.SetPaused(true);
+    Audio::Play("Ambience_Outdoor_Lp");
+    EXPECT_EQ(audibleChannels(), 0);
+    mixer.SetPaused(false);
+    EXPECT_EQ(audibleChannels(), 2);
 }
 
 }  // namespace
