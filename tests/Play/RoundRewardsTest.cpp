@@ -128,6 +128,15 @@ TEST_F(RoundRewardsTest, PaymentsOfSeveralMetersGiveAPenOrADrawForEach) {
     }
 }
 
+TEST_F(RoundRewardsTest, AnAbsurdRemotePaymentStillLetsTheRoundEnd) {
+    OpenQuickLevel();
+    RemoteSync::SetLuckyItemDrawEarning(1e38f);
+    WinWith(3);
+    Await([] { return Now() == Phase::LevelRewards; });
+    game.Restart();
+    EXPECT_EQ(Game::TotalCoins(), 200 + 10 * Prize);
+}
+
 TEST_F(RoundRewardsTest, TheLuckyPenIsALockedOneThenAnUnboughtOneAndThenThePhaseIsOver) {
     EORLuckyPen::SetNextLuckyPen(Game::PencilLookup().at(Star));
     Pen(Star).SetUnlocked(true);

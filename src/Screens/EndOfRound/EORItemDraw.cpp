@@ -25,7 +25,9 @@ void EORItemDraw::Describe(Schema<EORItemDraw>& schema) {
         .Operation("Cheat_AddGiftProgression", &EORItemDraw::Cheat_AddGiftProgression);
 }
 
-float EORItemDraw::GetProgressForRoundComplete() { return std::max(RemoteSync::LuckyItemDrawEarning(), 0.f); }
+float EORItemDraw::GetProgressForRoundComplete() {
+    return MeterFill::Payable(RemoteSync::LuckyItemDrawEarning());
+}
 
 void EORItemDraw::OnWake() {
     EORDrawPhase::OnWake();

@@ -29,8 +29,8 @@ constexpr std::string_view nextPenKey = "NextLuckyPenDraw";
 /// What the level just won has yet to pay into the meter.
 float RoundPayment() {
     const Tandrel::SaveLevelData& level = PNL_EOR::CurrentLevelData();
-    return std::max(0.f, EORLuckyPen::GetProgressForStars(level.rating) -
-                             EORLuckyPen::GetProgressForStars(level.luckyPenAwardedLevel));
+    return MeterFill::Payable(EORLuckyPen::GetProgressForStars(level.rating) -
+                              EORLuckyPen::GetProgressForStars(level.luckyPenAwardedLevel));
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ void MeterFill::Describe(Schema<MeterFill>& schema) {
         .Field("progressLerpCurve", &MeterFill::progressLerpCurve);
 }
 
+float MeterFill::Payable(float payment) {
+    constexpr float mostFills = 10;
+    return payment > 0 ? std::min(payment, mostFills) : 0;
+}
+
 Routine MeterFill::Run(float from, float to, const Signal<float>* onProgress,
                        std::function<Routine()> onFull) const {
     int crossed = 0;

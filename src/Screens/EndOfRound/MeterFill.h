@@ -9,6 +9,9 @@
 struct MeterFill {
     static void Describe(Schema<MeterFill>& schema);
 
+    /// A payment held to what a round can pay out, whatever the remote settings say.
+    static float Payable(float payment);
+
     /// Raises `onProgress` with the fractional part of a value that moves from `from` to `to`, and waits for
     /// `onFull` at each whole number that it passes.
     Routine Run(float from, float to, const Signal<float>* onProgress, std::function<Routine()> onFull) const;
