@@ -6,9 +6,9 @@
 #include "Engine/UI/UiRect.h"
 #include "Game/Definitions/SketchbookDefinition.h"
 #include "Game/Game.h"
-#include "Game/SagaMap/LevelPreviewPopup.h"
 #include "Game/SagaMap/LevelStanding.h"
 #include "Game/SagaMap/SagaMapLevelNode.h"
+#include "Screens/LevelChoice/LevelPreviewPopup.h"
 
 using Tandrel::Game;
 

@@ -12,9 +12,9 @@
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
 #include "Game/LevelLaunch.h"
-#include "Game/SagaMap/LevelPreviewPopup.h"
 #include "Game/SaveData/SaveProfile.h"
 #include "Screens/InLevel/PNL_Currency.h"
+#include "Screens/LevelChoice/LevelPreviewPopup.h"
 
 using Tandrel::Game;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/SagaMap/LevelCard.h"
+#include "Screens/LevelChoice/LevelCard.h"
 
 class LevelPreviewPopup;
 

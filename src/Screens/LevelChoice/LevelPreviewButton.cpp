@@ -1,11 +1,11 @@
-#include "Game/SagaMap/LevelPreviewButton.h"
+#include "Screens/LevelChoice/LevelPreviewButton.h"
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/UI/Image.h"
 #include "Foundation/Utilities/Collections.h"
 #include "Game/Game.h"
-#include "Game/SagaMap/LevelPreviewPopup.h"
 #include "LevelPlay/Pencils/Pencil.h"
+#include "Screens/LevelChoice/LevelPreviewPopup.h"
 
 using Tandrel::Game;
 

@@ -1,4 +1,4 @@
-#include "Game/SagaMap/LevelCard.h"
+#include "Screens/LevelChoice/LevelCard.h"
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/UI/Image.h"

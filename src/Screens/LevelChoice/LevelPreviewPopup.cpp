@@ -1,9 +1,9 @@
-#include "Game/SagaMap/LevelPreviewPopup.h"
+#include "Screens/LevelChoice/LevelPreviewPopup.h"
 
 #include "Engine/Assets/Schema.h"
 #include "Game/Game.h"
 #include "Game/LevelLaunch.h"
-#include "Game/SagaMap/LevelPreviewButton.h"
+#include "Screens/LevelChoice/LevelPreviewButton.h"
 
 using Tandrel::Game;
 
