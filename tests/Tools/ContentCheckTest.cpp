@@ -89,10 +89,8 @@ TEST_F(ContentCheckTest, FindsEachKindOfFaultAndNothingElse) {
     for (const Fault& fault : faults) Write(fault.file, fault.text);
     Write("Good/Part.yaml", "{params: {theme: ~}, SpriteRenderer: {sprite: Art/Themes/$(theme)/Ground}}");
     Write("Good/User.yaml", "{use: Good/Part, theme: Space}");
-    Write("Settings/Localisation.yaml", "{name: Localisation, LocManager: {englishForEmptyCells: true}}");
-    Write("Loc_Strings.tsv", Content::ReadFile("Loc_Strings", ".tsv") + Row("Blank", "", "", "") +
-                                 Row("Unused_9999", "", "", "") + Row("Waiting", "Soon", "", "") +
-                                 Row("Play", "Again", "Again", "Again") +
+    Write("Loc_Strings.tsv", Content::ReadFile("Loc_Strings", ".tsv") + Row("Blank", "", "a", "a") +
+                                 Row("Unused_9999", "", "", "") + Row("Play", "Again", "Again", "Again") +
                                  Row("Tofu", "a", "a", "\U0010FFFD") +
                                  Row("Marker", "[0] of [1]", "[1], [0]", "[0]"));
     Check();
@@ -105,7 +103,6 @@ TEST_F(ContentCheckTest, FindsEachKindOfFaultAndNothingElse) {
 }
 
 TEST_F(ContentCheckTest, FindsMissingTranslationsAndMovedRows) {
-    Write("Settings/Localisation.yaml", "{name: Localisation, LocManager: {}}");
     Write("Loc_Strings.tsv", Replaced(Content::ReadFile("Loc_Strings", ".tsv"), "\nSnake\t", "\nAdder\t") +
                                  Row("Waiting", "Soon", "Soon", ""));
     Check();

@@ -33,8 +33,7 @@ const FontOverrideScriptable& RequiredOverrideFont() {
 REGISTER_COMPONENT(LocManager);
 
 void LocManager::Describe(Schema<LocManager>& schema) {
-    schema.Field("englishForEmptyCells", &LocManager::englishForEmptyCells)
-        .Operation("SetLanguage", &LocManager::SetLanguage)
+    schema.Operation("SetLanguage", &LocManager::SetLanguage)
         .Operation("SaveLanguageSelection", &LocManager::SaveLanguageSelection);
 }
 
@@ -71,9 +70,7 @@ bool LocManager::Get(int csvLineNo, std::string& text) const {
 
 std::string LocManager::Get(LocIDs locID, LocLanguages language) const {
     if (!table) Fail("The text table is not loaded");
-    const std::string& cell = table->Cell(static_cast<int>(locID), language);
-    return cell.empty() && englishForEmptyCells ? table->Cell(static_cast<int>(locID), LocLanguages::English)
-                                                : cell;
+    return table->Cell(static_cast<int>(locID), language);
 }
 
 std::string LocManager::Get(std::string_view locID, LocLanguages language) const {

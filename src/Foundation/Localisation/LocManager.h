@@ -65,9 +65,6 @@ private:
     void OnStart() override;
     void LoadFontOverrides();
 
-    /// For work in progress: a text that is not translated yet shows in English.
-    bool englishForEmptyCells = false;
-
     std::array<std::shared_ptr<const FontOverrideScriptable>, LocLanguageCount> fontOverrides;
     const LocTable* table = nullptr;  // null when it could not be loaded
     LocLanguages currentLanguage = LocLanguages::English;

@@ -47,8 +47,8 @@ protected:
                                           Row("Link", "https://example.com/en"));
     }
 
-    LocManager& Start(const std::string& fields = "{}") {
-        const auto manager = game.Load("LocManager: " + fields)->Get<LocManager>();
+    LocManager& Start() {
+        const auto manager = game.Load("LocManager: {}")->Get<LocManager>();
         game.Run();
         return *manager;
     }
@@ -220,8 +220,6 @@ TEST_F(Localisation, LabelShowsRowsSubstitutesAndLiteralTexts) {
     manager.SetLanguage(LocLanguages::French);
     label.Set(LocIDs::Confirm_Yes);
     EXPECT_EQ(shown, "MISSING!");
-    Start("{englishForEmptyCells: true}").SetLanguage(LocLanguages::French);
-    EXPECT_EQ(shown, "YES");
 }
 
 TEST_F(Localisation, ContentNamingAnUnknownTextIsRefused) {

@@ -47,7 +47,7 @@ void CheckIds(const LocTable& table, const std::vector<Literal>& code, Problems&
 }
 
 /// Returns whether every text is there.
-bool CheckColumn(const LocTable& table, LocLanguages language, bool mayBeEmpty, Problems& problems) {
+bool CheckColumn(const LocTable& table, LocLanguages language, Problems& problems) {
     LocManager::Instance()->SetLanguage(language);
     const auto* fonts = LocManager::GetOverrideFont();
     bool complete = true;
@@ -56,7 +56,7 @@ bool CheckColumn(const LocTable& table, LocLanguages language, bool mayBeEmpty, 
         const std::string& cell = table.Cell(row, language);
         if (cell.empty()) {
             complete = false;
-            if (!mayBeEmpty) problems.Add(PlaceOf(row), "there is no {} text", NameOf(language));
+            problems.Add(PlaceOf(row), "there is no {} text", NameOf(language));
         } else if (LacksGlyph(cell, fonts ? fonts->font : "")) {
             problems.Add(PlaceOf(row), "no font has all the letters of the {} text", NameOf(language));
         } else if (MarkersIn(cell) != MarkersIn(table.Cell(row, LocLanguages::English))) {
@@ -73,18 +73,14 @@ int CheckTexts(const Reading& reading, const std::vector<Literal>& code, Problem
     const LocTable& table = LocTable::Load();
     CheckIds(table, code, problems);
 
-    bool englishForEmptyCells = false;
     for (const Reading::Fields& fields : reading.fields) {
-        if (const Node* given = fields.map.Find("englishForEmptyCells")) englishForEmptyCells = given->Bool();
         const Node* text = *fields.type.cppType == typeid(Label) ? fields.map.Find("text") : nullptr;
         if (text && LacksGlyph(text->text, ""))
             problems.Add(text->Place(), "no font has all the letters of '{}'", text->text);
     }
 
     int complete = 0;
-    for (LocLanguages language : ValuesOf<LocLanguages>())
-        complete +=
-            CheckColumn(table, language, englishForEmptyCells && language != LocLanguages::English, problems);
+    for (LocLanguages language : ValuesOf<LocLanguages>()) complete += CheckColumn(table, language, problems);
     return complete;
 }
 
