@@ -121,17 +121,20 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
     const bool bordered = border.left + border.bottom + border.right + border.top > 0;
     const bool stretched = mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered);
     const Vec2 stretch = glm::abs(rect.Size()) / size;
-    const Texture& texture = TextureOf(sprite, stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel);
+    const float scale = (stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel) * PixelsPerUnit();
+    const RasterCache::Picture picture = rasters.Get(sprite, scale);
+    const Texture& texture = picture.texture;
+    // Art that reaches the picture's edge would be jagged where that edge slants.
     const bool upright = localToPixels[0].y == 0 && localToPixels[1].x == 0;
-    if (stretched && upright) return Quad(&texture, rect, {{0, 0}, {1, 1}}, color);
+    const bool fringed = !upright && !picture.hasClearEdge;
+    if (stretched && !fringed) return Quad(&texture, rect, {{0, 0}, {1, 1}}, color);
 
     const auto cut = [&](int axis, float startBorder, float endBorder) {
         std::vector<Slice> slices =
             stretched ? std::vector<Slice>{{rect.min[axis], rect.max[axis], 0, 1}}
                       : SliceAxis(rect.min[axis], rect.max[axis], {size[axis], startBorder, endBorder},
                                   unitsPerPixel, mode == SpriteMode::Tiled);
-        // Art that reaches the picture's edge would be jagged where that edge slants.
-        if (!upright) AddFringe(slices, 1 / PixelsPerUnit());
+        if (fringed) AddFringe(slices, 1 / PixelsPerUnit());
         return slices;
     };
     const std::vector<Slice> columns = cut(0, border.left, border.right),
@@ -152,7 +155,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
 }
 
 const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
-    return rasters.Get(sprite, unitsPerPixel * PixelsPerUnit());
+    return rasters.Get(sprite, unitsPerPixel * PixelsPerUnit()).texture;
 }
 
 void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
@@ -165,10 +168,14 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
     const auto first = static_cast<std::uint32_t>(data.points.size());
     Rect bounds = Bounds::none;
     std::uint8_t leastAlpha = 255, mostAlpha = 0;
+    // Neighbours mostly share their colour, and converting it is the dearest part of a vertex.
+    const Color* lastColor = nullptr;
+    Texel texel;
     for (const Vertex& vertex : vertices) {
+        if (!lastColor || vertex.color != *lastColor) texel = Premultiplied(vertex.color * tint);
+        lastColor = &vertex.color;
         const DrawData::Point point{ToPixels(vertex.position),
-                                    vertex.uv * look.textureScale + look.textureOffset,
-                                    Premultiplied(vertex.color * tint)};
+                                    vertex.uv * look.textureScale + look.textureOffset, texel};
         Bounds::Grow(bounds, point.pixel);
         leastAlpha = std::min(leastAlpha, point.color.a);
         mostAlpha = std::max(mostAlpha, point.color.a);
@@ -196,7 +203,8 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
     DrawBatch& batch = data.batches.back();
     batch.indexCount += static_cast<std::uint32_t>(indices.size());
     batch.opaqueColors &= leastAlpha == 255;
-    for (std::uint32_t index : indices) data.indices.push_back(first + index);
+    const auto added = data.indices.insert(data.indices.end(), indices.begin(), indices.end());
+    for (std::uint32_t& index : std::span(added, indices.size())) index += first;
 }
 
 DrawBatch& DrawList::AddBatch(DrawBatch::Kind kind) {

@@ -31,7 +31,12 @@ auto SortKey(const Renderer* renderer) {
 std::vector<Renderer*> PaintingOrder(const Object& top) {
     std::vector<Renderer*> renderers;
     Collect(top, true, renderers);
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](auto* a, auto* b) { return SortKey(a) < SortKey(b); });
+    std::vector<std::pair<decltype(SortKey(nullptr)), Renderer*>> keyed;
+    keyed.reserve(renderers.size());
+    for (Renderer* renderer : renderers) keyed.emplace_back(SortKey(renderer), renderer);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::transform(keyed.begin(), keyed.end(), renderers.begin(),
+                   [](const auto& each) { return each.second; });
     return renderers;
 }

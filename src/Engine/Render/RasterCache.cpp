@@ -18,6 +18,16 @@ constexpr float toleratedStretch = 0.35f;  // of a step: 13 %
 constexpr float largestSide = 4096;
 constexpr size_t texelBudget = 6'000'000;
 
+bool HasClearEdge(const Texture& texture) {
+    constexpr float faint = 0.1f;
+    const int right = texture.Width() - 1, top = texture.Height() - 1;
+    for (int x = 0; x <= right; ++x)
+        if (texture.GetPixel(x, 0).a > faint || texture.GetPixel(x, top).a > faint) return false;
+    for (int y = 0; y <= top; ++y)
+        if (texture.GetPixel(0, y).a > faint || texture.GetPixel(right, y).a > faint) return false;
+    return true;
+}
+
 }  // namespace
 
 void RasterCache::BeginFrame(int height) {
@@ -35,8 +45,8 @@ void RasterCache::BeginFrame(int height) {
     }
 }
 
-const Texture& RasterCache::Get(const Sprite& sprite, float scale) {
-    if (!sprite.Svg()) return *sprite.GetTexture();
+RasterCache::Picture RasterCache::Get(const Sprite& sprite, float scale) {
+    if (!sprite.Svg()) return {*sprite.GetTexture()};
     const float wanted =
         scale > 0 ? std::ceil(2 * std::log2(scale / baseScale) - toleratedStretch) : smallestStep;
     const Vec2 exact =
@@ -46,9 +56,10 @@ const Texture& RasterCache::Get(const Sprite& sprite, float scale) {
     const Key key{sprite.Svg(), static_cast<int>(size.x), static_cast<int>(size.y)};
     auto found = rasters.find(key);
     if (found == rasters.end()) {
-        found = rasters.emplace(key, Raster{key.svg->Rasterise(key.width, key.height)}).first;
+        const auto texture = key.svg->Rasterise(key.width, key.height);
+        found = rasters.emplace(key, Raster{texture, HasClearEdge(*texture)}).first;
         texelCount += found->second.texture->Texels().size();
     }
     found->second.lastUsed = frame;
-    return *found->second.texture;
+    return {*found->second.texture, found->second.hasClearEdge};
 }

@@ -10,10 +10,16 @@ class Texture;
 /// Keeps SVG sprites rasterised at the sizes at which they have lately been drawn.
 class RasterCache {
 public:
+    struct Picture {
+        const Texture& texture;
+        /// Known to be all but transparent all round.
+        bool hasClearEdge = false;
+    };
+
     /// Starts a frame on a target that is `height` pixels high, and forgets what has long been unused.
     void BeginFrame(int height);
     /// The sprite's picture, sharp at `scale` target pixels per sprite pixel. Valid until the next frame.
-    const Texture& Get(const Sprite& sprite, float scale);
+    Picture Get(const Sprite& sprite, float scale);
 
 private:
     struct Key {
@@ -23,6 +29,7 @@ private:
     };
     struct Raster {
         std::shared_ptr<const Texture> texture;
+        bool hasClearEdge = false;
         long lastUsed = 0;
     };
 

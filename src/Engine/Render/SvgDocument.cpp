@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <future>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Render/Texture.h"
 
@@ -66,11 +69,35 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, size_t count
 }
 
 std::shared_ptr<Texture> SvgDocument::Rasterise(int width, int height) const {
+    // A backdrop would hold up its frame for several, so the cores share a large picture out in bands.
+    constexpr int leastTexelsPerBand = 100'000;
+    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands =
+        static_cast<int>(std::min<long>({long(width) * height / leastTexelsPerBand, cores, height}));
+    if (bands < 2) return RasteriseRows(width, height, 0, height);
+
+    const auto picture = std::make_shared<Texture>(width, height);
+    const std::span<Texel> texels = picture->EditTexels();
+    const auto drawBand = [&](int band) {
+        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        const auto rows = RasteriseRows(width, height, top, bottom - top);
+        std::ranges::copy(rows->Texels(), texels.begin() + (height - bottom) * width);
+    };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(drawBand, band));
+    drawBand(0);
+    for (std::future<void>& band : others) band.get();
+    return picture;
+}
+
+std::shared_ptr<Texture> SvgDocument::RasteriseRows(int width, int height, int fromTop, int count) const {
     // Asking the rasteriser to scale leaves a half-covered last row, which shows as a seam between tiles.
     // Of two attributes with one name it takes the later.
     const std::string_view source = text;
+    const double unitsPerRow = double(viewBox.w) / height;
     return Texture::Decode(
         fmt::format(R"(<svg {} width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})",
-                    source.substr(rootBegin, rootEnd - rootBegin), width, height, viewBox.x, viewBox.y,
-                    viewBox.z, viewBox.w, source.substr(rootEnd)));
+                    source.substr(rootBegin, rootEnd - rootBegin), width, count, viewBox.x,
+                    float(viewBox.y + fromTop * unitsPerRow), viewBox.z, float(count * unitsPerRow),
+                    source.substr(rootEnd)));
 }

@@ -22,6 +22,9 @@ public:
     std::shared_ptr<Texture> Rasterise(int width, int height) const;
 
 private:
+    /// Some rows of the picture at that size.
+    std::shared_ptr<Texture> RasteriseRows(int width, int height, int fromTop, int count) const;
+
     std::string text;
     size_t rootBegin = 0;  // the attributes of the root element, within `text`
     size_t rootEnd = 0;

@@ -34,7 +34,9 @@ const Scenario memory("memory", [](const Options& options) {
     game.OpenGraphics();
     // The driver's time is of no interest here, but its copies of the pictures are.
     game.afterFrame = [frame = 0]() mutable {
-        ++frame % 60 == 0 ? Painter::DrawFrame() : void(Painter::Collect());
+        if (++frame % 60 != 0) return void(Painter::Collect());
+        Painter::DrawFrame();
+        Painter::Finish();
     };
     const std::vector<LevelAddress> levels = AllLevels();
     const auto play = [&](size_t count) {
