@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,8 @@ File Open(const std::string& path, const char* mode) { return {std::fopen(path.c
 }
 
 bool WriteAndFlush(std::FILE* file, std::string_view bytes) {
+    // A limit on the size of files is to fail the write, and not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     return std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
 }

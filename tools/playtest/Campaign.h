@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Driver.h"
+#include "playtest/LevelPlay.h"
 
 namespace Playtest {
 
@@ -13,5 +13,11 @@ void PlayOn(Driver& game, const Predicate& condition);
 
 /// Leaves whatever is open by home buttons and the back key, until the hub is up with nothing over it.
 void ReturnToHub(Driver& game);
+
+/// Opens the level from anywhere as a player would, by way of the hub and the menus.
+void ChooseLevel(Driver& game, const LevelAddress& level);
+
+/// Wins the first `count` levels of `AllLevels` in order, by input alone, and ends at the hub.
+void PlayCampaign(Driver& game, int count);
 
 }  // namespace Playtest

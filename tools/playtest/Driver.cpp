@@ -47,8 +47,9 @@ void Driver::Wait(int frames) {
     for (; frames > 0 && Running(); --frames) {
         if (beforeFrame) beforeFrame();
         engine->RunFrame();
-        if (afterFrame) afterFrame();
+        ++framesRun;
         if (Application::QuitRequested()) Quit();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -86,13 +86,15 @@ public:
     std::string State() const;
     /// Error lines and exceptions logged since this driver was made.
     int Errors() const;
+    /// Frames run since this driver was made.
+    long Frames() const { return framesRun; }
     const std::string& DataFolder() const { return options.device.dataFolder; }
     /// The addresses and shares that this run has handed to other programs.
     const Platform::RecordingOpener& Opened() const;
 
     /// Set `utcNow` to let hours or days pass.
     Platform::SimulatedClock clock;
-    /// Run around each frame of the game.
+    /// Run around each frame of the game, which may have quit by the time of the second.
     Action beforeFrame, afterFrame;
 
 private:
@@ -100,6 +102,7 @@ private:
 
     Options options;
     int earlierErrors;
+    long framesRun = 0;
     Vec2 pointer;
     std::unique_ptr<Platform::Files::TempFolder> tempFolder;
     std::unique_ptr<Platform::Window> context;

@@ -40,20 +40,26 @@ void Run(const std::string& name, const Line& line) {
 
 }  // namespace
 
-int Line::Count(size_t index) const {
-    const double number = ParseNumber(Word(index)).value_or(-1);
-    if (number < 0 || number > largestCount || number != std::floor(number)) Fail("'{}' is not a count", Word(index));
+int ParseCount(const std::string& word) {
+    const double number = ParseNumber(word).value_or(-1);
+    if (number < 0 || number > largestCount || number != std::floor(number))
+        Fail("'{}' is not a count", word);
     return static_cast<int>(number);
 }
+
+int Line::Count(size_t index) const { return ParseCount(Word(index)); }
 
 std::vector<Vec2> Line::Points() const {
     if (words.size() % 2 != 0) Fail("the last point has no Y");
     std::vector<Vec2> points;
-    for (size_t i = 0; i < words.size(); i += 2) points.emplace_back(Coordinate(words[i]), Coordinate(words[i + 1]));
+    for (size_t i = 0; i < words.size(); i += 2)
+        points.emplace_back(Coordinate(words[i]), Coordinate(words[i + 1]));
     return points;
 }
 
-Step::Step(std::string_view form, void (*run)(const Line&)) { Steps()[Split(form, ' ').front()] = {form, run}; }
+Step::Step(std::string_view form, void (*run)(const Line&)) {
+    Steps()[Split(form, ' ').front()] = {form, run};
+}
 
 std::vector<std::string_view> Step::Forms() {
     std::vector<std::string_view> forms;
@@ -61,14 +67,17 @@ std::vector<std::string_view> Step::Forms() {
     return forms;
 }
 
-void Play(Driver& game, std::string_view script, const std::function<void(const std::string&)>& print) {
-    int number = 0;
+void Play(Driver& game, std::string_view script, const std::function<void(const std::string&)>& print,
+          int firstLine) {
+    int number = firstLine - 1;
     for (const std::string_view text : Split(script, '\n')) {
         ++number;
         std::istringstream words(std::string(text.substr(0, text.find('#'))));
         std::string name;
         if (!(words >> name)) continue;
-        Line line{game, {}, [&print](const std::string& result) { if (print) print(result); }};
+        Line line{game, {}, [&print](const std::string& result) {
+                      if (print) print(result);
+                  }};
         for (std::string word; words >> word;) line.words.push_back(word);
         try {
             Run(name, line);

@@ -11,6 +11,9 @@ namespace Playtest {
 
 class Driver;
 
+/// A whole number, 0 or above. Any other word raises a `Failure`.
+int ParseCount(const std::string& word);
+
 /// One line of a script, as its step sees it. A word of the wrong form raises a `Failure`.
 struct Line {
     const std::string& Word(size_t index) const { return words.at(index); }
@@ -37,6 +40,7 @@ struct Step {
 
 /// Plays a script, a step a line with `#` for comments, and gives `print` each line of results.
 /// A step that cannot be done raises a `Failure` with its line number and why.
-void Play(Driver& game, std::string_view script, const std::function<void(const std::string&)>& print = {});
+void Play(Driver& game, std::string_view script, const std::function<void(const std::string&)>& print = {},
+          int firstLine = 1);
 
 }  // namespace Playtest

@@ -24,7 +24,8 @@ double Rounded(float value) { return std::round(value * 100.0) / 100; }
 /// The trials of one level. Each starts from the level as it was just opened, in a process of its own.
 class LevelCheck {
 public:
-    LevelCheck(const Options& options, const LevelAddress& address) : game(options) {
+    LevelCheck(const Options& options, const LevelAddress& address)
+        : game(options), firstShake((options.seed - 1) % 10'000'000 * shakyTries + 1) {
         OpenLevel(game, address);
     }
 
@@ -99,7 +100,7 @@ private:
     int CountShakyWins() {
         int wins = 0;
         Trial lost;
-        for (int seed = 1; seed <= shakyTries; ++seed) {
+        for (uint64_t seed = firstShake; seed < firstShake + shakyTries; ++seed) {
             const Trial trial = Try([&] { return Solve(game, {.shakeSeed = seed}); });
             if (trial.stars > 0) {
                 ++wins;
@@ -113,6 +114,8 @@ private:
     }
 
     Driver game;
+    /// Each seed of a run has hands of its own.
+    uint64_t firstShake;
     std::vector<std::string> problems;
 };
 

@@ -22,6 +22,17 @@ const Step playOn("playon NAME", [](const Line& line) {
 
 const Step hub("hub", [](const Line& line) { ReturnToHub(line.game); });
 
+const Step choose("choose SEASON BOOK LEVEL", [](const Line& line) {
+    const LevelAddress wanted{.season = line.Count(0), .book = line.Count(1), .level = line.Count(2)};
+    for (const LevelAddress& level : AllLevels())
+        if (!level.challenge && level.season == wanted.season && level.book == wanted.book &&
+            level.level == wanted.level)
+            return ChooseLevel(line.game, level);
+    Fail("there is no such level");
+});
+
+const Step campaign("campaign LEVELS", [](const Line& line) { PlayCampaign(line.game, line.Count(0)); });
+
 const Step popup("popup NAME", [](const Line& line) {
     if (!line.game.WaitFor([&] { return line.game.Popup() == line.Word(0); }, popupPatience))
         Fail("that popup never came; shown now: '{}'", line.game.Popup());

@@ -1,6 +1,7 @@
 #include "Foundation/UI/Buttons/SuperButton.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -70,6 +71,11 @@ Routine SuperButton::Animate() {
         progress += animDuration > 0 ? Time::Delta() / animDuration : 1;
         ShowProgress(progress);
         co_await OneFrame();
+        // Its action would otherwise be aimed at a screen that has been left in the meantime.
+        if (Input::BackPressed() || !CanvasGroup::AllowsInteraction(Owner())) {
+            PutBack();
+            co_return;
+        }
     }
     rest.reset();
     *cooldownEndTime = Time::Now() + lockCooldownAfterAnim;
@@ -94,12 +100,12 @@ void SuperButton::Act() {
 
 void SuperButton::OnDisable() {
     Button::OnDisable();
-    Abandon();
+    animation.Stop();
+    PutBack();
 }
 
-void SuperButton::Abandon() {
+void SuperButton::PutBack() {
     if (!rest) return;
-    animation.Stop();
     Animated().Owner().SetLocalScale(rest->scale);
     Animated().SetAnchoredPosition(rest->anchoredPosition);
     if (highlightCanvasGroup && !animCurveHighlight.keys.empty())

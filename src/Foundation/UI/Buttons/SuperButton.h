@@ -8,6 +8,7 @@
 class CanvasGroup;
 
 /// A button that plays a short animation before it acts, and locks every other such button meanwhile.
+/// The back key calls the press off, and so does the closing of its screen.
 class SuperButton : public Button {
 public:
     NAMED_MEMBER_ENUM(AnimationTypes, None, Scale, MoveUpDown, MoveLeftRight);
@@ -37,8 +38,8 @@ private:
     const Event& Effect() const override { return onAnimFinish.Bindings().empty() ? onClick : onAnimFinish; }
     Routine Animate();
     void ShowProgress(float progress);
-    /// Ends a running animation without its action, and puts back what it moved.
-    void Abandon();
+    /// Undoes what an animation that was cut short has moved.
+    void PutBack();
     void Act();
     void ShowInteractable();
     UiRect& Animated() const { return transformToAnimate ? *transformToAnimate : OwnRect(); }

@@ -68,6 +68,8 @@ void Panel::Transition(std::string_view name) {
         for (PanelID other : otherPanelsToNotShow) manager.DisableScreen(other);
         onTransitionOn.Invoke();
     }
+    // The animator would only do so later in the frame, after a press that is under way has acted.
+    if (hiding && canvasGroup) canvasGroup->interactable = false;
     if (Owner().ActiveSelf()) animator.Play(name);
 }
 

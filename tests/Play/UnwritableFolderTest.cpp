@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Game/Game.h"
+#include "Platform/Log.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tandrel::Game;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// File permissions do not bind the superuser until it gives up the capability to override them.
+void SetBoundByPermissions(bool bound) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[2]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
+    sets[0].effective = bound ? sets[0].permitted & ~(1u << CAP_DAC_OVERRIDE) : sets[0].permitted;
+    ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
+}
+
+void SetReadOnly(const std::string& folder, bool readOnly) {
+    const auto change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry, fs::perms::owner_write, change);
+    SetBoundByPermissions(readOnly);
+}
+
+/// As on a disk that fills up, a file can be made and begun but not finished.
+void SetFull(const std::string&, bool full) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 16 : limit.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+struct Trouble {
+    const char* name;
+    void (*set)(const std::string& folder, bool troubled);
+    const char* cause;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
+
+class UnwritableFolder : public testing::TestWithParam<Trouble> {
+protected:
+    ~UnwritableFolder() override {
+        SetTroubled(false);
+        Log::SetSink(usualSink);
+    }
+
+    void SetTroubled(bool troubled) { GetParam().set(game.DataFolder(), troubled); }
+    void Play(std::string_view script) { Playtest::Play(game, script); }
+    std::optional<std::string> SaveFile() const {
+        return Platform::Files::Read(game.DataFolder() + "/SaveData/default.data");
+    }
+
+    std::vector<std::string> errors;
+    Log::Sink usualSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    Playtest::Driver game;
+};
+
+TEST_P(UnwritableFolder, PlayGoesOnAndTheLastSaveIsKept) {
+    Play("campaign 1 \n restart");
+    const auto lastSave = SaveFile();
+    const int coins = Game::TotalCoins();
+
+    SetTroubled(true);
+    Play("restart \n campaign 3");
+    EXPECT_EQ(Game::TotalStars(), 9);
+    EXPECT_GT(Game::TotalCoins(), coins);
+    Play("restart");
+    SetTroubled(false);
+
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("unable to save"), HasSubstr("default.data"),
+                                       HasSubstr(GetParam().cause))));
+    EXPECT_EQ(SaveFile(), lastSave);
+    EXPECT_FALSE(Platform::Files::Exists(game.DataFolder() + "/SaveData/default.data.tmp"));
+    EXPECT_EQ(Game::TotalStars(), 3);
+    EXPECT_EQ(Game::TotalCoins(), coins);
+}
+
+TEST_P(UnwritableFolder, ANewPlayersProgressIsSavedOnceThereIsRoomAgain) {
+    game.Quit();
+    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
+    SetTroubled(true);
+    Play("restart \n campaign 2");
+    SetTroubled(false);
+    EXPECT_FALSE(SaveFile());
+
+    Play("restart");
+    EXPECT_EQ(Game::TotalStars(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableFolder,
+                         testing::Values(Trouble{"ReadOnly", SetReadOnly, "Permission denied"},
+                                         Trouble{"Full", SetFull, "File too large"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
