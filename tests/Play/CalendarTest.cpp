@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/Schema.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/Localisation/LocIDs.h"
@@ -114,6 +117,21 @@ TEST_F(Calendar, GivesALockedPenForGood) {
     LaunchOn(6);
     EXPECT_TRUE(carrot()->Purchased() && carrot()->Unlocked());
     EXPECT_EQ(Game::TotalCoins(), 0);
+}
+
+TEST_F(Calendar, ARewardWidgetShowsItsIconOnOneGround) {
+    Platform::Files::Replace(overrides.Path() + "/Reward.yaml", R"(
+use: UI/Icon
+icon: Gift
+AdventReward: {rewardIconImage: ., red: Red, green: Green}
+children: [{name: Red}, {name: Green}])");
+    const auto reward = Template<AdventReward>::Load("Reward").Instantiate(&Screen());
+    for (bool isRed : {true, false}) {
+        reward->Init("Art/UI/IconCoin", "coins.5", isRed);
+        EXPECT_EQ(reward->Get<Image>()->GetSprite(), LoadAsset<Sprite>("Art/UI/IconCoin"));
+        EXPECT_EQ(reward->Owner().Find("Red")->ActiveSelf(), isRed);
+        EXPECT_EQ(reward->Owner().Find("Green")->ActiveSelf(), !isRed);
+    }
 }
 
 TEST_F(Calendar, SkipsWhatIsWrongInItsTable) {

@@ -12,6 +12,7 @@
 #include "SideGames/ColourIt/ColouringInDefinition.h"
 #include "SideGames/ColourIt/PNL_ColourIt.h"
 #include "SideGames/ColourIt/PNL_ColourItSelect.h"
+#include "SideGames/ColourIt/UI_ColourButton.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 
@@ -96,6 +97,47 @@ TEST_F(Colouring, FillsUndoesAndLeadsBackToTheHub) {
     Play("back \n until MinigameSelect \n wait 30 \n back \n until GameSelect");
 }
 
+TEST_F(Colouring, UndoingATapOnTheEdgeOfALineLeavesNoPaint) {
+    OpenFirstPicture();
+    const Texture before(*Paint());
+    const auto visible = [](const Texture& layer) {
+        return std::ranges::count_if(layer.Texels(), [](Texel texel) { return texel.a > 0; });
+    };
+    // The darkest part of a line's soft edge that has open paper beside it.
+    const Texture picture = PNL_ColourIt::CurrentDrawing->Picture();
+    Vec2i edge;
+    for (int x = 1, darkest = 0; x < picture.Width(); ++x) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            const Texel* texel = &picture.Texels()[x + y * picture.Width()];
+            if (texel[-1].a == 0 && texel->a < 255 && texel->a > darkest) darkest = texel->a, edge = {x, y};
+        }
+    }
+    PNL_ColourIt& panel = *PNL_ColourIt::Inst;
+    panel.StartRoutine(panel.FillTextureCR(edge, panel.OuterColour(), /*fromUndo=*/false));
+    game.Wait(15);
+    ASSERT_GT(visible(*Paint()), visible(before));
+    Play("tap Undo \n wait 15");
+    EXPECT_EQ(visible(*Paint()), visible(before));
+}
+
+TEST_F(Colouring, ThePaletteKeepsOneColourAndOneShadeChosen) {
+    OpenFirstPicture();
+    const PNL_ColourIt& panel = *PNL_ColourIt::Inst;
+    const auto height = [&](const char* name) { return panel.Owner().Find(name)->Get<UiRect>()->Height(); };
+    const auto chosen = [&] {
+        std::vector<std::string> names;
+        for (const auto& button : panel.Owner().GetAllBelow<UI_ColourButton>())
+            if (button->selectedIndicator->IsActive()) names.emplace_back(button->Name());
+        return names;
+    };
+    Play("tap Shade3 \n tap ToggleGradient \n tap Colour2 \n tap Colour2 \n wait 30");
+    EXPECT_THAT(chosen(), testing::ElementsAre("Shade0", "Colour2"));
+    EXPECT_FLOAT_EQ(height("Colour2"), height("Colour0") * 1.75f);
+    EXPECT_NE(panel.InnerColour(), panel.OuterColour());
+    Play("tap ToggleGradient");
+    EXPECT_EQ(panel.InnerColour(), panel.OuterColour());
+}
+
 TEST_F(Colouring, ANewPictureStartsCleanWhateverWasStillRunning) {
     OpenFirstPicture();
     game.Click(PixelOf(sky));
@@ -156,8 +198,8 @@ TEST_F(ColouringOnATablet, ATapAtTheEdgeOfEachTapRegionFillsItsGroup) {
         const ColouringInDefinition& drawing = *PNL_ColourIt::CurrentDrawing;
         for (const auto& region : drawing.Owner().GetAllBelow<ColourInTapRegion>()) {
             const Vec2 centre = region->Owner().LocalPosition();
-const float reach = 0.7f * region->Get<CircleCollider>()->Radius();
-Fill(centre + Vec2(0, centre.y < 384 ? reach : -reach));
+            const float reach = 0.7f * region->Get<CircleCollider>()->Radius();
+            Fill(centre + Vec2(0, centre.y < 384 ? reach : -reach));
             for (Vec2i marker : drawing.regionGroups.at(region->regionIndex).regionMarkers)
                 EXPECT_EQ(At(marker), Chosen()) << drawing.Name() << " " << region->regionIndex;
             PNL_ColourIt::Inst->Undo();

@@ -126,7 +126,7 @@ TEST_F(LineLength, AFailureRestartsByItselfAndRefundsNothing) {
         Guess(share);
         EXPECT_TRUE(Part(Round(), text).IsActive());
         EXPECT_EQ(Part(Round(), "NextShape").IsActive(), offersNext);
-        ASSERT_TRUE(game.WaitFor([] { return Part(Round(), "Prompt").IsActive(); }, 3));
+        ASSERT_TRUE(game.WaitFor([] { return Line().Enabled() && Line().Length() == 0; }, 3));
     };
     failWith(0.3f, "TooShort", false);
     Guess(0.85f);

@@ -8,6 +8,7 @@
 #include "SideGames/ColourIt/ColouringInDefinition.h"
 #include "SideGames/ColourIt/PictureLayers.h"
 #include "Support/TestEngine.h"
+#include "playtest/PictureRegions.h"
 
 namespace {
 
@@ -168,30 +169,44 @@ TEST(ColouringPicture, ADuplicateMarkerIsReportedAndKeepsItsFirstGroup) {
                 ElementsAre(HasSubstr("duplicate region address 1025 to group index 1")));
 }
 
-// Every region of a shipped picture is a group, so a gap in a line shows as two groups that meet.
+/// Every region of a picture is a group, so a gap in a line shows as two groups that meet.
+void ExpectNoLeakAndNoSpeck(const ColouringInDefinition& definition) {
+    const Texture picture = definition.Picture(), colouring = PictureLayers::Colouring(picture, 0.2f);
+    const FloodFill::RegionLookup lookup = definition.BuildRegionLookup();
+    const int width = picture.Width();
+
+    std::vector<int> groupAt(picture.Texels().size(), -1);
+    for (int group = 0; group < std::ssize(definition.regionGroups); ++group) {
+        const Vec2i marker = definition.regionGroups[group].regionMarkers.at(0);
+        for (int index :
+             FloodFill::FindRegion(colouring.Texels(), width, marker.x + marker.y * width, lookup)) {
+            if (groupAt[index] >= 0 && groupAt[index] != group)
+                FAIL() << "group " << group << " leaks into group " << groupAt[index];
+            groupAt[index] = group;
+        }
+    }
+    std::vector<int> specks;
+    for (int i = 0; i < std::ssize(groupAt); ++i)
+        if (groupAt[i] < 0 && picture.Texels()[i].a < 100) specks.push_back(i);
+    EXPECT_LT(specks.size(), 10u) << "no group fills [" << specks[0] % width << ", " << specks[0] / width
+                                  << "]";
+}
+
 TEST(ColouringPicture, NoShippedOneLeaksOrHasASpeckThatNoGroupFills) {
     TestEngine engine;
     const std::vector<std::string> paths = Content::List("ColourIt/Pictures", ".yaml");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
-        const auto definition = Template<ColouringInDefinition>::Load(path);
-        const Texture picture = definition->Picture(), colouring = PictureLayers::Colouring(picture, 0.2f);
-        const FloodFill::RegionLookup lookup = definition->BuildRegionLookup();
-
-        std::vector<int> groupAt(picture.Texels().size(), -1);
-        for (int group = 0; group < std::ssize(definition->regionGroups); ++group) {
-            const Vec2i marker = definition->regionGroups[group].regionMarkers.at(0);
-            const int seed = marker.x + marker.y * picture.Width();
-            for (int index : FloodFill::FindRegion(colouring.Texels(), picture.Width(), seed, lookup)) {
-                if (groupAt[index] >= 0 && groupAt[index] != group)
- FAIL() << path << ": group " << group << " leaks into group " << groupAt[index];
-                groupAt[index] = group;
-            }
-        }
-        int specks = 0;
-        for (size_t i = 0; i < groupAt.size(); ++i) specks += groupAt[i] < 0 && picture.Texels()[i].a < 100;
-        EXPECT_LT(specks, 10) << path;
+        SCOPED_TRACE(path);
+        ExpectNoLeakAndNoSpeck(*Template<ColouringInDefinition>::Load(path));
     }
+}
+
+TEST(ColouringPicture, TheTemplateThatPlaytestPrintsIsFitToShip) {
+    TestEngine engine;
+    const auto picture = engine.Load(Playtest::PictureTemplateFor("Owls"));
+    ExpectNoLeakAndNoSpeck(*picture->Get<ColouringInDefinition>());
+    EXPECT_FALSE(picture->GetAllBelow<ColourInTapRegion>().empty());
 }
 
 }  // namespace

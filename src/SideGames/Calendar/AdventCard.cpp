@@ -16,29 +16,35 @@ namespace {
 constexpr float smallestScale = 0.7f;
 constexpr float shrinkDistance = 300;  // canvas units
 
-void Show(Image& image, const AssetRef<Sprite>& sprite) {
-    image.SetSprite(sprite);
-    image.SetEnabled(static_cast<bool>(sprite));
+void Show(std::initializer_list<Handle<Image>> images, const AssetRef<Sprite>& sprite) {
+    for (const Handle<Image>& image : images) {
+        image->SetSprite(sprite);
+        image->SetEnabled(static_cast<bool>(sprite));
+    }
 }
 
 }  // namespace
 
-void AdventCard::Look::Describe(Schema<Look>& schema) {
-    schema.Field("card", &Look::card)
-        .Field("active", &Look::active)
-        .Field("completed", &Look::completed)
-        .Field("dayTitle", &Look::dayTitle)
-        .Field("subtitle", &Look::subtitle)
-        .Field("gameIconImage", &Look::gameIconImage)
-        .Field("mainImage", &Look::mainImage)
-        .Field("rewardIcon", &Look::rewardIcon)
-        .Field("rewardAmount", &Look::rewardAmount);
-}
-
 void AdventCard::Describe(Schema<AdventCard>& schema) {
     schema.Field("gameIcons", &AdventCard::gameIcons)
-        .Field("red", &AdventCard::red)
-        .Field("green", &AdventCard::green);
+        .Field("redCard", &AdventCard::redCard)
+        .Field("greenCard", &AdventCard::greenCard)
+        .Field("redActive", &AdventCard::redActive)
+        .Field("greenActive", &AdventCard::greenActive)
+        .Field("redCompleted", &AdventCard::redCompleted)
+        .Field("greenCompleted", &AdventCard::greenCompleted)
+        .Field("redDayTitle", &AdventCard::redDayTitle)
+        .Field("greenDayTitle", &AdventCard::greenDayTitle)
+        .Field("redSubtitle", &AdventCard::redSubtitle)
+        .Field("greenSubtitle", &AdventCard::greenSubtitle)
+        .Field("redGameIconImage", &AdventCard::redGameIconImage)
+        .Field("greenGameIconImage", &AdventCard::greenGameIconImage)
+        .Field("redMainImage", &AdventCard::redMainImage)
+        .Field("greenMainImage", &AdventCard::greenMainImage)
+        .Field("rewardIcon", &AdventCard::rewardIcon)
+        .Field("rewardAmount", &AdventCard::rewardAmount)
+        .Field("rewardGreenIcon", &AdventCard::rewardGreenIcon)
+        .Field("rewardGreenAmount", &AdventCard::rewardGreenAmount);
 }
 
 void AdventCard::Init(const AdventData& data, int position, bool claimed) {
@@ -49,32 +55,33 @@ void AdventCard::Init(const AdventData& data, int position, bool claimed) {
     isCurrentGame = game && game->title == Platform::Host::Current().device.productName;
     isClaimed = claimed || data.day < UI_AdventCalendar::Today();
 
-    red.card->SetActive(isRed);
-    green.card->SetActive(!isRed);
-    Fill(isRed ? red : green);
+    redCard->SetActive(isRed);
+    greenCard->SetActive(!isRed);
+    for (const auto& part : {redActive, greenActive}) part->SetActive(!isClaimed);
+    for (const auto& part : {redCompleted, greenCompleted}) part->SetActive(isClaimed);
+
+    for (const auto& title : {redDayTitle, greenDayTitle}) title->SetSubstituteStrings(data.day);
+    for (const auto& subtitle : {redSubtitle, greenSubtitle}) {
+        if (game)
+            subtitle->SetCSVLineNo(isCurrentGame ? LocIDNamed("Advent_Collect") : game->subtitle,
+                                   game->title);
+        else
+            subtitle->SetTextDirectly("");
+    }
+    const bool hasIcon = data.game >= 1 && data.game <= std::ssize(gameIcons);
+    Show({redGameIconImage, greenGameIconImage}, hasIcon ? gameIcons[data.game - 1] : nullptr);
+    Show({redMainImage, greenMainImage}, LoadAsset<Sprite>(data.iconMain));
+    ShowFirstReward(data);
 }
 
-void AdventCard::Fill(const Look& look) const {
-    const AdventData& data = *currentData;
-    look.dayTitle->SetSubstituteStrings(data.day);
-    if (const auto* game = UI_AdventCalendar::instance->GameNumbered(data.game))
-        look.subtitle->SetCSVLineNo(isCurrentGame ? LocIDNamed("Advent_Collect") : game->subtitle,
-                                    game->title);
-    else
-        look.subtitle->SetTextDirectly("");
-
-    const bool hasIcon = data.game >= 1 && data.game <= std::ssize(gameIcons);
-    Show(*look.gameIconImage, hasIcon ? gameIcons[data.game - 1] : nullptr);
-    Show(*look.mainImage, LoadAsset<Sprite>(data.iconMain));
-    Show(*look.rewardIcon,
+void AdventCard::ShowFirstReward(const AdventData& data) const {
+    Show({rewardIcon, rewardGreenIcon},
          data.iconsRewards.empty() ? nullptr : LoadAsset<Sprite>(data.iconsRewards.front()));
-
     const std::string amount = data.rewards.empty() ? "" : AdventData::Reward(data.rewards.front()).value;
-    look.rewardAmount->SetText(amount);
-    look.rewardAmount->Owner().SetActive(!amount.empty() && amount.front() >= '0' && amount.front() <= '9');
-
-    look.active->SetActive(!isClaimed);
-    look.completed->SetActive(isClaimed);
+    for (const auto& label : {rewardAmount, rewardGreenAmount}) {
+        label->SetText(amount);
+        label->Owner().SetActive(!amount.empty() && amount.front() >= '0' && amount.front() <= '9');
+    }
 }
 
 void AdventCard::OnPosChanged(float relPosX) {

@@ -26,20 +26,16 @@ public:
     int index = 0;  // in the strip
 
 private:
-    /// The parts that each of the two looks has.
-    struct Look {
-        static void Describe(Schema<Look>& schema);
-
-        Handle<Object> card, active, completed;
-        Handle<Quorvant::UILocLabelText> dayTitle, subtitle;
-        Handle<Image> gameIconImage, mainImage, rewardIcon;
-        Handle<Label> rewardAmount;
-    };
-
-    void Fill(const Look& look) const;
+    void ShowFirstReward(const AdventData& data) const;
 
     std::vector<AssetRef<Sprite>> gameIcons;  // by game number, from 1
-    Look red, green;
+    Handle<Object> redCard, greenCard;
+    Handle<Object> redActive, greenActive;        // shown while the day is open
+    Handle<Object> redCompleted, greenCompleted;  // shown once it is claimed or past
+    Handle<Quorvant::UILocLabelText> redDayTitle, greenDayTitle, redSubtitle, greenSubtitle;
+    Handle<Image> redGameIconImage, greenGameIconImage, redMainImage, greenMainImage;
+    Handle<Image> rewardIcon, rewardGreenIcon;
+    Handle<Label> rewardAmount, rewardGreenAmount;
 };
 
 /// A reward's icon on a red or a green ground.

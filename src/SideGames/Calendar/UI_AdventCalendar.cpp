@@ -121,7 +121,7 @@ void UI_AdventCalendar::OnEnable() {
 void UI_AdventCalendar::OnDisable() {
     BasicPanel::OnDisable();
     // The strip has its items only once the calendar has been open to the end of a frame.
-    if (!scrollSnap || !scrollSnap->scrollRect) return;
+    if (activeAdventCards.empty() || !scrollSnap || !scrollSnap->scrollRect) return;
     scrollSnap->SetTargetItem(IndexNearest(Today() + 1), /*immediate=*/true);
     scrollSnap->scrollRect->velocity = {};
 }

@@ -21,7 +21,6 @@
 #include "Foundation/Visuals/Haptics.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
-#include "Platform/Log.h"
 #include "Screens/Hub/PNL_Nav.h"
 #include "Services/Sharing/ShareScreenButton.h"
 #include "SideGames/ColourIt/ColourIt.h"
@@ -85,6 +84,8 @@ void PNL_ColourIt::SpawnDrawing() {
     if (CurrentDrawing) CurrentDrawing->Owner().Destroy();
     CurrentDrawing =
         ColourIt::Inst->LoadPicture(ColourIt::CurrentLevelIndex()).Instantiate(colouringInHolder);
+    // Rasterising takes a few frames' time, which shows least now, before the screen has begun to move.
+    CurrentDrawing->drawingSprite->GetTexture();
     if (!ColourItTutorialShown()) {
         PanelManager::Instance->popupController->PopupOrQueue(PopupIDs::FTUEColourIt);
         SetColourItTutorialShown(true);
@@ -122,19 +123,11 @@ void PNL_ColourIt::PrepareTextures() {
 }
 
 void PNL_ColourIt::OnFrame() {
-    if (IsBehindPopup() || !PanelManager::Instance->IsScreenShown(PanelID::ColourIt)) return;
+    if (popup.IsInTheWay() || !PanelManager::Instance->IsScreenShown(PanelID::ColourIt)) return;
     if (Input::PointerWentDown() && !texturePixels.empty()) FillAt(Input::PointerPosition());
     if (std::exchange(textureDirty, false))
         std::ranges::copy(texturePixels, drawTexture->EditTexels().begin());
     if (Input::BackPressed()) BtnBack();
-}
-
-bool PNL_ColourIt::IsBehindPopup() {
-    const PopupMessageBase& popups = *PanelManager::Instance->popupController;
-    const bool behind = popups.IsShowing();
-    if (behind && !wasBehindPopup)
-        Log::Info("Returning because panel: {} is enabled!", NameOf(popups.CurrentPopup()));
-    return wasBehindPopup = behind;
 }
 
 void PNL_ColourIt::BtnBack() { PNL_Nav::Inst->BtnBack(); }

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
 #include "SideGames/ColourIt/FloodFill.h"
+#include "SideGames/PopupWatch.h"
 
 class Camera;
 class ColouringInDefinition;
@@ -76,7 +77,6 @@ private:
     void OnFrame() override;
 
     Routine PrepareOnceLaidOut();
-    bool IsBehindPopup();
     void FillAt(Vec2 screenPoint);
     Vec2i TexelAt(Vec2 screenPoint) const;
     void CheckPalettes() const;
@@ -98,7 +98,7 @@ private:
     std::vector<UndoData> undoStack;
     Rect textureScreenBounds;
     Handle<Camera> uiCam;
-    bool wasBehindPopup = false;
+    PopupWatch popup;
 
     bool gradientMode = false;
     Handle<UI_ColourButton> previousColourButton, previousShadeButton;

@@ -4,6 +4,8 @@ namespace PictureLayers {
 namespace {
 
 constexpr Texel white{255, 255, 255, 255};
+// Anything darker would stay in the colouring layer, where a tap would take it for paint to be restored.
+constexpr int darkestShading = 200;
 
 template <class Change>
 Texture Mapped(const Texture& source, Change change) {
@@ -19,8 +21,8 @@ Color Over(const Color& top, const Color& below) { return Lerp(below, top, top.a
 Texture LiftedOffPaper(const Texture& drawing) {
     return Mapped(drawing, [](Texel texel) {
         const auto darkness = static_cast<std::uint8_t>((255 - texel.g) * texel.a / 255);
-        const bool isShading = darkness > 0 && darkness < 255;
-        return Texel{0, 0, isShading, darkness};  // the least blue that marks it as such
+        if (darkness > darkestShading) return outline;
+        return Texel{0, 0, darkness > 0, darkness};  // the least blue that marks it as shading
     });
 }
 
@@ -32,9 +34,8 @@ Texture Shading(const Texture& picture) {
 }
 
 Texture Colouring(const Texture& picture, float threshold) {
-    return Mapped(picture, [threshold](Texel texel) {
-        const Color c = texel.ToColor();
-        if (c.r > threshold || c.g > threshold || c.b > threshold || c.a < 1 - threshold) texel.a = 0;
+    return Mapped(picture, [most = static_cast<int>(threshold * 255)](Texel texel) {
+        if (texel.r > most || texel.g > most || texel.b > most || texel.a < 255 - most) texel.a = 0;
         return texel;
     });
 }

@@ -9,8 +9,8 @@ namespace PictureLayers {
 /// What stops a fill.
 inline constexpr Texel outline{0, 0, 0, 255};
 
-/// Lifts a drawing in black and greys off its white paper. Black becomes outline and white an empty area.
-/// Greys become shading, and so do the soft edges of the lines, which keeps them smooth over the paint.
+/// Lifts a drawing in black and greys off its white paper. Near black becomes outline and white an empty
+/// area. Greys become shading, and so do the soft edges of the lines, which keeps them smooth over the paint.
 Texture LiftedOffPaper(const Texture& drawing);
 
 /// Keeps opaque white, turns whatever else has any blue into black of the same alpha, and hides the rest.

@@ -1,5 +1,6 @@
 #include "SideGames/DrawIn/PNL_DrawIn.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
@@ -15,7 +16,6 @@
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
-#include "Platform/Log.h"
 #include "Screens/Hub/PNL_Nav.h"
 #include "Screens/Widgets/CoinPayout.h"
 #include "Services/Reporting/AnalyticsManager.h"
@@ -43,6 +43,7 @@ void PNL_DrawIn::Describe(Schema<PNL_DrawIn>& schema) {
         .Field("playerLine", &PNL_DrawIn::playerLine)
         .Field("levelText", &PNL_DrawIn::levelText)
         .Field("prompt", &PNL_DrawIn::prompt)
+        .Field("pen", &PNL_DrawIn::pen)
         .Field("finishPos", &PNL_DrawIn::finishPos)
         .Field("finishSize", &PNL_DrawIn::finishSize)
         .Field("wrapDelay", &PNL_DrawIn::wrapDelay)
@@ -115,7 +116,8 @@ void PNL_DrawIn::StartLevel() {
     objectHolder->SetAnchoredPosition(objectHolderInitPos);
     objectHolder->Owner().SetLocalScale(objectHolderInitScale);
     levelText->SetSubstituteStrings(DrawIn::CurrentLevelIndex() + 1);
-    prompt->SetActive(true);
+    PlacePen();
+    prompt->Play("Invite");
     HideResult();
     Audio::Play(music);
 
@@ -130,16 +132,9 @@ DrawIn::Rating PNL_DrawIn::GetCurrentRating() const {
 
 void PNL_DrawIn::OnFrame() {
     if (Input::BackPressed()) BtnBack();
-    if (!IsOnScreen() || !currentDrawing || PopupIsOpen()) return;
+    if (!IsOnScreen() || !currentDrawing || popup.IsInTheWay()) return;
     FollowPointer();
     if (!finished) currentDrawing->AnimateLines();
-}
-
-bool PNL_DrawIn::PopupIsOpen() {
-    const PopupIDs popup = PanelManager::Instance->popupController->CurrentPopup();
-    const bool open = popup != PopupIDs::None;
-    if (open && !popupWasOpen) Log::Info("Returning because panel: {} is enabled!", NameOf(popup));
-    return popupWasOpen = open;
 }
 
 void PNL_DrawIn::FollowPointer() {
@@ -147,7 +142,7 @@ void PNL_DrawIn::FollowPointer() {
         skipStars = true;
     } else if (Input::PointerWentDown() && !Ui::IsPointerOverButton()) {
         drawing = true;
-        prompt->SetActive(false);
+        prompt->Play("Grow");
         Audio::Play("Line_Draw_Start");
         Audio::Play(drawLoop);
     }
@@ -156,13 +151,20 @@ void PNL_DrawIn::FollowPointer() {
     if (Input::PointerHeld()) {
         lineEndPos += drawDir * (DrawIn::Inst->lineGrowthSpeed * Time::Delta());
         playerLine->SetPosition(1, Vec3(lineEndPos, 0));
+        PlacePen();
     } else {
+        prompt->Play("Leave");
         drawing = false;
         finished = true;
         Audio::Stop(drawLoop);
         Audio::Play("Line_Draw_End");
         StartRoutine(FinishDrawing_Rotate());
     }
+}
+
+void PNL_DrawIn::PlacePen() {
+    pen->SetPosition(objectHolder->Owner().ToWorld(Vec3(lineEndPos, 0)));
+    pen->SetLocalAngle(AngleOf(drawDir));
 }
 
 Routine PNL_DrawIn::FinishDrawing_Rotate() {

@@ -5,7 +5,9 @@
 #include "Engine/Core/Curve.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
 #include "SideGames/DrawIn/DrawIn.h"
+#include "SideGames/PopupWatch.h"
 
+class Animator;
 class CoinPayout;
 class DrawInDefinition;
 class Label;
@@ -46,8 +48,8 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    bool PopupIsOpen();
     void FollowPointer();
+    void PlacePen();
     float LineLength() const { return glm::distance(lineStartPos, lineEndPos); }
     void RemoveDrawing();
     /// Stops whatever the round is doing, and settles its coins.
@@ -67,7 +69,8 @@ private:
     Handle<UiRect> objectHolder;
     Handle<LineRenderer> playerLine;
     Handle<Quorvant::UILocLabelText> levelText;
-    Handle<Object> prompt;  // until the press
+    Handle<Animator> prompt;  // "Invite" until the press, "Grow" while it is held, and then "Leave"
+    Handle<Object> pen;       // at the end of the growing line, its x axis along it
 
     Vec2 finishPos;
     float finishSize = 500;  // canvas units; a shape starts small, to leave the line room
@@ -92,7 +95,8 @@ private:
     Vec2 drawDir, lineStartPos, lineEndPos;  // in the holder's units
     bool drawing = false, finished = true;
     bool skipStars = false;  // the player has tapped to hurry
-    bool eorFinished = false, popupWasOpen = false;
+    bool eorFinished = false;
+    PopupWatch popup;
     int ratingIndex = 0, coinsEarned = 0;
     RoutineHandle restartIe;
 };

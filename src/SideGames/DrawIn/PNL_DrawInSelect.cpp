@@ -9,7 +9,8 @@ REGISTER_COMPONENT(PNL_DrawInSelect);
 void PNL_DrawInSelect::Describe(Schema<PNL_DrawInSelect>& schema) {
     schema.Inherit<SideGameChooser>()
         .Field("levelButtonPrefab", &PNL_DrawInSelect::levelButtonPrefab)
-        .Field("unlockButton", &PNL_DrawInSelect::unlockButton);
+        .Field("unlockButton", &PNL_DrawInSelect::unlockButton)
+        .Operation("GoToNextIncomplete", &PNL_DrawInSelect::GoToNextIncomplete);
 }
 
 void PNL_DrawInSelect::OnEnable() {

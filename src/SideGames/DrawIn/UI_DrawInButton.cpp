@@ -3,7 +3,6 @@
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
-#include "Engine/Core/PerRun.h"
 #include "Engine/UI/UiRect.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/Utilities/Collections.h"
@@ -12,13 +11,6 @@
 #include "SideGames/DrawIn/PNL_DrawIn.h"
 
 REGISTER_COMPONENT(UI_DrawInButton);
-
-namespace {
-
-/// One pass serves all the thumbnails of a page.
-PerRun<RoutineHandle> clearingResources;
-
-}  // namespace
 
 void UI_DrawInButton::Describe(Schema<UI_DrawInButton>& schema) {
     schema.Field("objectHolder", &UI_DrawInButton::objectHolder)
@@ -35,8 +27,7 @@ void UI_DrawInButton::RemovePreview() {
     if (!currentObject) return;
     currentObject->Owner().SetActive(false);
     std::exchange(currentObject, nullptr)->Owner().Destroy();
-    if (!clearingResources->Running())
-        *clearingResources = StartRoutine(VaskUtils::NextFrame(Content::UnloadUnused));
+    if (!clearingResources) clearingResources = StartRoutine(VaskUtils::NextFrame(Content::UnloadUnused));
 }
 
 void UI_DrawInButton::Init(int index) {

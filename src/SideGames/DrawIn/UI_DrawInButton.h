@@ -19,6 +19,9 @@ private:
     bool IsUnlocked() const;
     void RemovePreview();
 
+    // One unload serves a whole page of thumbnails.
+    static inline RoutineHandle clearingResources;
+
     Handle<UiRect> objectHolder;
     std::vector<Handle<Object>> starFills, lockedStateObjects;
 

@@ -33,6 +33,8 @@ public:
     static inline Handle<PNL_Scratchie> Inst;
     /// The card on screen, if any.
     static inline Handle<ScratchieDefinition> CurrentScratchie;
+    /// Set by the first scratch, and cleared when a card is dealt.
+    static inline bool timerRunning = false;
 
     /// Deals a random card.
     void Init();
@@ -40,9 +42,6 @@ public:
     Routine CompleteCr();
     /// Closes the card, credits what it still owes, and goes on to the next level.
     void BtnNextLevel();
-
-    /// Set by the first scratch.
-    bool timerRunning = false;
 
     std::vector<Template<ScratchieDefinition>> scratchieDefinitions;
     Handle<ScratchieMask> mask;

@@ -91,11 +91,11 @@ void ScratchieMask::ScratchTo(Vec2 texel) {
 }
 
 void ScratchieMask::PaintQuad(Vec2 from, Vec2 to) {
-    PNL_Scratchie& card = *PNL_Scratchie::Inst;
+    const PNL_Scratchie& card = *PNL_Scratchie::Inst;
     const Vec2 reach = Normalized(to - from) * (card.textureSizeMultiplier * card.scratchRadius);
     const Vec2 left = VaskUtils::Rotated(reach, 90), right = VaskUtils::Rotated(reach, -90);
     if (std::exchange(firstScratchFrame, false)) {
-        card.timerRunning = true;
+        PNL_Scratchie::timerRunning = true;
         Audio::Play("Line_Draw_Start");
         Audio::Play(scratchLoop);
         lastScratchSideA = from + left;
