@@ -4,8 +4,10 @@
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/Utilities/TimeUtils.h"
 #include "Game/DailyChallenges.h"
 #include "Game/SaveData/SaveProfile.h"
+#include "Game/Store.h"
 #include "Screens/EndOfRound/PNL_Jackpot.h"
 #include "Screens/InLevel/PNL_Currency.h"
 #include "Services/RemoteSync.h"
@@ -68,6 +70,15 @@ TEST_F(EndOfRoundTest, StarsComeOneByOneUnlessHurriedAndThenTheCoinsFlyIn) {
     EXPECT_EQ(Game::Inst->CurrentLevelIndex(), 1);
     EXPECT_EQ(Game::TotalCoins(), 200);
     EXPECT_FALSE(Audio::IsPlaying("Music_Menu_Lp"));
+}
+
+TEST_F(EndOfRoundTest, ACoinBoostDoublesTheRound) {
+    OpenQuickLevel();
+    Store::Inst->SetCoinBoostStartTime(TimeUtils::Now());
+    WinWith(3);
+    EXPECT_EQ(TextOf(*PNL_EOR::Inst, "CoinsEarned/Count"), "+400");
+    TapThrough();
+    EXPECT_EQ(Game::TotalCoins(), 400);
 }
 
 TEST_F(EndOfRoundTest, TheRatingPromptTakesTheFirstWayOutAndNeverComesAgain) {

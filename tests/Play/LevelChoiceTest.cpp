@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Assets/Content.h"
 #include "Engine/Core/Input.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/UI/Panels/PanelID.h"
@@ -8,12 +9,14 @@
 #include "Game/DailyChallenges.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
+#include "Screens/Hub/PNL_Nav.h"
 #include "Screens/Hub/PNL_Popups.h"
 #include "Screens/LevelChoice/PNL_DailyChallenges.h"
 #include "Screens/LevelChoice/PNL_LevelSelect.h"
 #include "Screens/LevelChoice/PNL_SeasonSelect.h"
 #include "Screens/LevelChoice/PNL_SketchbookSelect.h"
 #include "Screens/LevelChoice/UI_LevelButton_Challenge.h"
+#include "Support/LevelFixture.h"
 #include "playtest/Campaign.h"
 #include "playtest/Script.h"
 
@@ -203,6 +206,29 @@ TEST_F(LevelChoice, TheGridOpensAtTheFirstLevelWithoutStarsAndPagesToFitTheWindo
     EXPECT_EQ(shown(), "1 2 3 4 ");
 }
 
+TEST_F(LevelChoice, NextBookPausesStepsAndLetsGoAgain) {
+    OpenSketchbooks();
+    for (const int book : {1, 2, 2}) {
+        Books().NextBook(false);
+        EXPECT_TRUE(PNL_Nav::Inst->SliderDisabled());
+        AwaitScrolling();
+        EXPECT_EQ(Game::Inst->CurrentSketchbookIndex(), book);
+    }
+}
+
+TEST_F(LevelChoice, ALockedLevelOfTheGridOffersTheAdvertInPlaceOfPlay) {
+    OpenSketchbooks();
+    Play("tap Sketchbook0");
+    Book(0).levelPaths.at(1).Unlocked = false;
+    PNL_LevelSelect::Inst->UpdateLevels();
+    PNL_LevelSelect::Inst->Owner().Find("Level1")->Get<UI_LevelButton>()->BtnPlayLevel();
+    EXPECT_EQ(Pages(), Names{"LevelSelect"});
+
+    Play("tap BtnUnlock; tap CollectAdvertReward");
+    EXPECT_FALSE(CanTap("BtnUnlock"));
+    Play("tap Level1; until HUD");
+}
+
 TEST_F(LevelChoice, AChallengeIsPlayedAndTheListMovesOnAtMidnight) {
     const DailyChallenges& challenges = *DailyChallenges::Inst;
     const PNL_DailyChallenges& list = *PNL_DailyChallenges::Inst;
@@ -237,6 +263,48 @@ TEST_F(LevelChoice, AChallengeIsPlayedAndTheListMovesOnAtMidnight) {
     EXPECT_EQ(list.CurrentButtons()[0].LevelIndex, tomorrows);
     EXPECT_EQ(timeLeft(0), "23 HOURS LEFT");
     EXPECT_TRUE(list.Owner().Find("Challenge0/Fill2")->IsActive());
+}
+
+/// The season carousel with settings that the shipped screen leaves out.
+class AuthoredSeasons : public LevelFixture {
+protected:
+    void Author(const std::string& settings) {
+        Write("ShippedSeasons.yaml", Content::ReadFile("Screens/SeasonSelect", ".yaml"));
+        Write("Screens/SeasonSelect.yaml", "use: ShippedSeasons\n" + settings);
+        Game::Inst->SetStarRating(0, 0, 0, 1);
+        game.Restart();
+    }
+    void OpenSeasons() { Playtest::Play(game, "hub\ntap OpenSeasons\nwait 60"); }
+    static PNL_SeasonSelect& Seasons() { return *PNL_SeasonSelect::Inst; }
+};
+
+TEST_F(AuthoredSeasons, ForcedSeasonsComeFirstAndTheHighlightIsOpenedOnOnce) {
+    Write("Stray.yaml", "seasonID: stray");
+    Author(R"(
+PNL_SeasonSelect:
+  displayOrderOverride: [Stray, Definitions/Seasons/Season2]
+  specialHighlightSeason: Definitions/Seasons/Season2)");
+    OpenSeasons();
+    EXPECT_EQ(Seasons().DisplayIndexToGameIndex(0), 1);
+    EXPECT_EQ(Seasons().GameIndexToDisplayIndex(0), 1);
+    EXPECT_EQ(Seasons().CurrentDisplayIndex(), 0);
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 1);
+
+    Seasons().NextSeason();
+    Seasons().BtnNext();
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 1) << "it is locked during the pause";
+    game.Wait(90);
+    EXPECT_FALSE(Seasons().ScrollLocked());
+    OpenSeasons();
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 0);
+}
+
+TEST_F(AuthoredSeasons, AFocusAskedForOnOpeningWaitsForTheCards) {
+    Author("Panel: {onTransitionOn: PNL_SeasonSelect.FocusOnSeason(Definitions/Seasons/Season2)}");
+    OpenSeasons();
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 1);
+    Seasons().OpenCurrentSeason();
+    game.Until(PanelID::SketchbookSelect);
 }
 
 }  // namespace

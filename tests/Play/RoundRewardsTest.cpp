@@ -174,6 +174,41 @@ TEST_F(RoundRewardsTest, ThePencilScreenBorrowsTheScribbleFromAnOffer) {
     EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(RoundRewardsTest, APhaseMovesOnByItselfButNotWhileThePencilsCoverIt) {
+    Write("ShippedEOR.yaml", Content::ReadFile("Screens/EOR", ".yaml"));
+    Write("Screens/EOR.yaml", R"(
+use: ShippedEOR
+PNL_EOR:
+  autoProgressionSettings: [{phase: LuckyTickets, moveOnAfterSeconds: 2}, {phase: LevelRewards, moveOnAfterSeconds: 2}])");
+    game.Restart();
+    OpenQuickLevel();
+    Game::SetLuckyTickets(RemoteSync::LuckyTicketDrawEntry());
+    WinWith(1);
+    game.Tap("SelectItem");
+    game.Tap("SelectItem");
+    game.Tap("TapToContinue");
+    game.Wait(200);
+    EXPECT_EQ(Now(), Phase::StarsEarned) << "the timer belonged to the phase before";
+
+    game.Tap("Next");
+    AwaitButton("NextLevel");
+    game.Tap("BtnPencils");
+    game.Wait(300);
+    EXPECT_TRUE(PNL_EOR::Active());
+    game.Back();
+    Await([] { return !PNL_EOR::Active(); });
+}
+
+TEST_F(RoundRewardsTest, EachDrawCountsItsCuesFromTheFirst) {
+    for (int round = 0; round < 2; ++round) {
+        WinEverything();
+        game.Tap("SelectItem");
+        Await([] { return Audio::IsPlaying("UI_EOR_Stars_Seq_01"); });
+        game.Back();
+        Settle();
+    }
+}
+
 TEST_F(RoundRewardsTest, ADealWithNoBoxEndsItsPhase) {
     for (const std::string& reward : Content::List("Definitions/Rewards", ".yaml"))
         Write(reward + ".yaml", "type: HintsReward");

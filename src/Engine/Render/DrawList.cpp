@@ -32,13 +32,15 @@ DrawList::Scope::Scope(DrawList& list)
       clipCount(list.clips.size()),
       maskDepth(list.maskDepth),
       writingMask(list.writingMask),
-      opacity(list.opacity) {}
+      opacity(list.opacity),
+      headroom(list.headroom) {}
 
 DrawList::Scope::~Scope() {
     list.clips.resize(std::min(clipCount, list.clips.size()));
     list.maskDepth = maskDepth;
     list.writingMask = writingMask;
     list.opacity = opacity;
+    list.headroom = headroom;
     list.material = nullptr;
 }
 
@@ -115,14 +117,16 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, co
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,
                           float unitsPerPixel) {
-    if (color.a <= 0 || !IsVisible(rect)) return;
+    const bool visible = IsVisible(rect);
+    if (color.a <= 0 || (!visible && headroom == 0)) return;
     const Vec2 size = sprite.Size();
     const Sprite::Border& border = sprite.Borders();
     const bool bordered = border.left + border.bottom + border.right + border.top > 0;
     const bool stretched = mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered);
     const Vec2 stretch = glm::abs(rect.Size()) / size;
-    const float scale = (stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel) * PixelsPerUnit();
+    const float scale = (stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel) * RasterPixelsPerUnit();
     const RasterCache::Picture picture = rasters.Get(sprite, scale);
+    if (!visible) return;
     const Texture& texture = picture.texture;
     // Art that reaches the picture's edge would be jagged where that edge slants.
     const bool upright = localToPixels[0].y == 0 && localToPixels[1].x == 0;
@@ -155,7 +159,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
 }
 
 const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
-    return rasters.Get(sprite, unitsPerPixel * PixelsPerUnit()).texture;
+    return rasters.Get(sprite, unitsPerPixel * RasterPixelsPerUnit()).texture;
 }
 
 void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,

@@ -25,7 +25,7 @@ NAMED_ENUM(SpriteMode, Simple, Sliced, Tiled);
 /// Textures that are handed to it must live until the frame has been drawn.
 class DrawList {
 public:
-    /// When it ends, drops the material and undoes the clips, masks and opacity set since it began.
+    /// When it ends, drops the material and undoes the clips, masks, opacity and headroom set since it began.
     class Scope {
     public:
         explicit Scope(DrawList& list);
@@ -36,7 +36,7 @@ public:
         size_t clipCount;
         int maskDepth;
         bool writingMask;
-        float opacity;
+        float opacity, headroom;
     };
 
     /// The two triangles of four corners that go round.
@@ -55,8 +55,13 @@ public:
     void SetMaterial(const Material* material);
     /// Multiplies the alpha of what follows, outside masks. It stays until it is set again.
     void SetOpacity(float value) { opacity = value; }
+    /// For what moves into view and grows by up to `factor`: its pictures and text are rasterised for that
+    /// size, and already while out of view, so that no frame of the movement has to stop for them.
+    void SetHeadroom(float factor) { headroom = factor; }
     /// Target pixels per unit of the current transform, along its longer axis.
     float PixelsPerUnit() const;
+    /// The same with the headroom, by which to choose the size of a raster.
+    float RasterPixelsPerUnit() const { return PixelsPerUnit() * std::max(headroom, 1.0f); }
     /// Where a point of the current transform falls on the target.
     Vec2 ToPixels(Vec2 point) const;
     /// False when nothing within the rectangle could show.
@@ -100,6 +105,7 @@ private:
     Mat4 localToPixels{1};
     const Material* material = nullptr;
     float opacity = 1;
+    float headroom = 0;           // none
     std::vector<PixelBox> clips;  // the viewport first
     int maskDepth = 0;
     bool writingMask = false;

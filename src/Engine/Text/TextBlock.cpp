@@ -41,7 +41,7 @@ const TextLayout& TextBlock::LayOut(const std::string& newText, const TextStyle&
 }
 
 void TextBlock::Draw(DrawList& list, Vec2 origin, const TextPaint& paint) {
-    const float shownPixels = layout.size * list.PixelsPerUnit();
+    const float shownPixels = layout.size * list.RasterPixelsPerUnit();
     if (layout.glyphs.empty() || !(shownPixels >= 1) || paint.color.a <= 0) return;
 
     const float shrink = layout.size / style.size;

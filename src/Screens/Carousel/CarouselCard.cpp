@@ -1,6 +1,7 @@
 #include "Screens/Carousel/CarouselCard.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/UI/ScrollView.h"
 
 REGISTER_COMPONENT(CarouselCard);
@@ -12,9 +13,11 @@ void CarouselCard::Describe(Schema<CarouselCard>& schema) {
 }
 
 void CarouselCard::OnLoaded() {
-    if (minScaleDistance <= 0) Fail("minScaleDistance must be above 0");
+    if (minScale <= 0 || minScaleDistance <= 0) Fail("minScale and minScaleDistance must be above 0");
     if (!scaleTransform) scaleTransform = Owner();
 }
+
+void CarouselCard::Draw(DrawList& list) const { list.SetHeadroom(1 / scaleTransform->LocalScale().x); }
 
 void CarouselCard::OnLateFrame() {
     const Handle<ScrollView> view = Owner().GetAbove<ScrollView>();

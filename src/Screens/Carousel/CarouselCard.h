@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/UI/UiElement.h"
 
 /// Shrinks a card as it moves away from the middle of the scroll view above it, along that view's axis.
-class CarouselCard : public Component {
+class CarouselCard : public UiElement {
 public:
     static void Describe(Schema<CarouselCard>& schema);
+
+    void Draw(DrawList& list) const override;
 
 private:
     void OnLoaded() override;

@@ -105,6 +105,21 @@ TEST_F(Drawing, AnEnlargedSvgIsRasterisedAgainAndStaysSharp) {
     Expect({{{-0.925, -0.9}, green}, {{-0.875, -0.9}, red}});
 }
 
+TEST_F(Drawing, HeadroomRasterisesForTheSizeToComeAndEndsWithItsScope) {
+    const auto disc = LoadAsset<Sprite>("Disc");
+    DrawList list;
+    list.Begin(1920, 1080);
+    const Texture* const small = &list.TextureOf(*disc, 0.5f);
+    {
+        const DrawList::Scope scope(list);
+        list.SetHeadroom(2);
+        EXPECT_EQ(list.TextureOf(*disc, 0.5f).Width(), 100);
+        list.DrawSprite(*disc, {{-200, 0}, {-150, 50}}, white);
+        EXPECT_TRUE(list.Data().indices.empty()) << "it is out of view";
+    }
+    EXPECT_EQ(&list.TextureOf(*disc, 0.5f), small);
+}
+
 TEST_F(Drawing, PaintsByLayerThenOrderThenDepthThenHierarchy) {
     // The red one is in front in every case.
     const char* cases[] = {
