@@ -8,7 +8,21 @@
 REGISTER_COMPONENT(RemoteSync);
 
 void RemoteSync::Describe(Schema<RemoteSync>& schema) {
-    schema.Field("coinBoostDurationHrs", &RemoteSync::coinBoostDurationHrs).Field("coinBoostDurationMultiplier", &RemoteSync::coinBoostDurationMultiplier).Field("jackpotStarsRequired", &RemoteSync::jackpotStarsRequired).Field("rateMeLevel", &RemoteSync::rateMeLevel).Field("luckyTicketDrawEntry", &RemoteSync::luckyTicketDrawEntry).Field("localNotificationHrs1", &RemoteSync::localNotificationHrs1).Field("localNotificationHrs2", &RemoteSync::localNotificationHrs2).Field("drawInRewardLevels", &RemoteSync::drawInRewardLevels).Field("luckyPenMinimumEarning", &RemoteSync::luckyPenMinimumEarning).Field("luckyPenAdditionalPerStar", &RemoteSync::luckyPenAdditionalPerStar).Field("luckyItemDrawEarning", &RemoteSync::luckyItemDrawEarning).Field("lowHintCost", &RemoteSync::lowHintCost).Field("midHintCost", &RemoteSync::midHintCost).Field("highHintCost", &RemoteSync::highHintCost).Field("scratchieLevelFrequency", &RemoteSync::scratchieLevelFrequency);
+    schema.Field("coinBoostDurationHrs", &RemoteSync::coinBoostDurationHrs)
+        .Field("coinBoostDurationMultiplier", &RemoteSync::coinBoostDurationMultiplier)
+        .Field("jackpotStarsRequired", &RemoteSync::jackpotStarsRequired)
+        .Field("rateMeLevel", &RemoteSync::rateMeLevel)
+        .Field("luckyTicketDrawEntry", &RemoteSync::luckyTicketDrawEntry)
+        .Field("localNotificationHrs1", &RemoteSync::localNotificationHrs1)
+        .Field("localNotificationHrs2", &RemoteSync::localNotificationHrs2)
+        .Field("drawInRewardLevels", &RemoteSync::drawInRewardLevels)
+        .Field("luckyPenMinimumEarning", &RemoteSync::luckyPenMinimumEarning)
+        .Field("luckyPenAdditionalPerStar", &RemoteSync::luckyPenAdditionalPerStar)
+        .Field("luckyItemDrawEarning", &RemoteSync::luckyItemDrawEarning)
+        .Field("lowHintCost", &RemoteSync::lowHintCost)
+        .Field("midHintCost", &RemoteSync::midHintCost)
+        .Field("highHintCost", &RemoteSync::highHintCost)
+        .Field("scratchieLevelFrequency", &RemoteSync::scratchieLevelFrequency);
 }
 
 int RemoteSync::GetHintCost(HintLevelRequirement level) {
@@ -23,7 +37,8 @@ int RemoteSync::GetHintCost(HintLevelRequirement level) {
 void RemoteSync::OnRemoteSettingsUpdated() {
     const Platform::RemoteSettings& remote = *Platform::Host::Current().remoteSettings;
     SetCoinBoostDurationHrs(remote.GetFloat("CoinBoostDurationHrs", coinBoostDurationHrs));
-    SetCoinBoostDurationMultiplier(remote.GetFloat("CoinBoostDurationMultiplier", coinBoostDurationMultiplier));
+    SetCoinBoostDurationMultiplier(
+        remote.GetFloat("CoinBoostDurationMultiplier", coinBoostDurationMultiplier));
     SetJackpotStarsRequired(remote.GetInt("JackpotStarsRequired", jackpotStarsRequired));
     SetRateMeLevel(remote.GetInt("RateMeLevel", rateMeLevel));
     SetLuckyTicketDrawEntry(remote.GetInt("LuckyTicketDrawEntry", luckyTicketDrawEntry));

@@ -64,7 +64,9 @@ REGISTER_COMPONENT(Witness);
 
 TEST_F(SceneTest, AFrameRunsInItsFixedOrder) {
     TakeTrace();
-    engine.Load("{name: A, Witness: {}, children: [{name: B, Witness: {enabled: false}}, {name: C, active: false, Witness: {}}]}");
+    engine.Load(
+        "{name: A, Witness: {}, children: [{name: B, Witness: {enabled: false}}, {name: C, active: false, "
+        "Witness: {}}]}");
     EXPECT_EQ(TakeTrace(), "A.wake B.wake A.enable ");
 
     Named("A")->StartRoutine(Note(EndOfFrame(), "endOfFrame"));
@@ -129,7 +131,8 @@ TEST_F(SceneTest, ThingsCanBeDestroyedFromInsideAnyCallbackOrRoutine) {
             EXPECT_TRUE(b);
         };
         b->planted[moment] = destroyAll;
-        if (moment == "routine") b->StartRoutine(Sequence(After(OneFrame(), destroyAll), Note(OneFrame(), "ghost")));
+        if (moment == "routine")
+            b->StartRoutine(Sequence(After(OneFrame(), destroyAll), Note(OneFrame(), "ghost")));
         a->planted["disable"] = [=] { c->Owner().SetParent({}); };
         a->planted["destroy"] = [=] {
             Object::Create("Late", a->Owner())->Add<Witness>();
@@ -149,7 +152,8 @@ TEST_F(SceneTest, ThingsCanBeDestroyedFromInsideAnyCallbackOrRoutine) {
 TEST_F(SceneTest, AFailureIsLoggedWithItsObjectAndEndsOnlyThatCall) {
     LoadFamily();
     Named("B")->planted["frame"] = [] { Handle<Object>()->SetActive(true); };
-    Named("C")->StartRoutine(Sequence(After(OneFrame(), [] { Fail("spilt ink"); }), Note(OneFrame(), "ghost")));
+    Named("C")->StartRoutine(
+        Sequence(After(OneFrame(), [] { Fail("spilt ink"); }), Note(OneFrame(), "ghost")));
     engine.Run(2);
     const auto errors = engine.TakeErrors();
     ASSERT_EQ(errors.size(), 2u);

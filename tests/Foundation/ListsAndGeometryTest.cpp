@@ -15,8 +15,8 @@ using namespace VaskUtils;
 
 TEST(WeightedPicks, NormalisedWeightsMayFindNothing) {
     const std::tuple<std::vector<float>, float, int> cases[] = {
-        {{1, 1, 2}, 0.25f, 1}, {{1, 1, 2}, 1, -1},     {{1, 1, 2}, -3, 0}, {{2, -1, 1}, 0.3f, 0},
-        {{2, -1, 1}, 0.6f, -1}, {{0, 0}, 0, -1}, {{}, 0.5f, -1}};
+        {{1, 1, 2}, 0.25f, 1},  {{1, 1, 2}, 1, -1}, {{1, 1, 2}, -3, 0}, {{2, -1, 1}, 0.3f, 0},
+        {{2, -1, 1}, 0.6f, -1}, {{0, 0}, 0, -1},    {{}, 0.5f, -1}};
     for (const auto& [weights, selection, expected] : cases) {
         float item = 0;
         int index = 0;
@@ -43,7 +43,8 @@ TEST(WeightedPicks, RawWeightsFallBackOnTheLastItem) {
         float Probability() const { return weight; }
         float weight;
     };
-    const auto order = WeightedShuffled(std::vector<Prize>{{0}, {2}, {1}}, [](const Prize& p) { return p.weight < 2; });
+    const auto order =
+        WeightedShuffled(std::vector<Prize>{{0}, {2}, {1}}, [](const Prize& p) { return p.weight < 2; });
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0].weight, 1);
 }
@@ -109,7 +110,9 @@ children:
 )");
     for (auto [onlyFirst, expected] : {std::pair{true, "x4x1"}, {false, "x4x1x2"}}) {
         std::string visited;
-        RecursiveDo(*top, [](Object& o) { return o.Name()[0] == 'x'; }, [&](Object& o) { visited += o.Name(); }, onlyFirst);
+        RecursiveDo(
+            *top, [](Object& o) { return o.Name()[0] == 'x'; }, [&](Object& o) { visited += o.Name(); },
+            onlyFirst);
         EXPECT_EQ(visited, expected);
     }
     EXPECT_EQ(GetClosestCommonAncestor(*top->Find("x3"), *top->Find("x4")), top);

@@ -26,7 +26,8 @@ TEST(Script, AStepThatCannotBeDoneGivesItsLineAndWhy) {
             Play(game, fmt::format("# comment\nwait 1  # another\n\n{}", step));
             ADD_FAILURE() << step;
         } catch (const Failure& failure) {
-            EXPECT_TRUE(std::string(failure.what()).starts_with(fmt::format("line 4 ({}): {}", step, why))) << failure.what();
+            EXPECT_TRUE(std::string(failure.what()).starts_with(fmt::format("line 4 ({}): {}", step, why)))
+                << failure.what();
         }
     }
 }

@@ -20,7 +20,8 @@ std::optional<Ui::PressableButton> FindButton(const std::string& name) {
     // Many buttons can share an operation, so an object's own name goes first.
     auto found = std::ranges::find(buttons, name, &Ui::PressableButton::name);
     if (found == buttons.end()) {
-        found = std::ranges::find_if(buttons, [&](const auto& button) { return std::ranges::count(button.operations, name) > 0; });
+        found = std::ranges::find_if(
+            buttons, [&](const auto& button) { return std::ranges::count(button.operations, name) > 0; });
     }
     return found == buttons.end() ? std::nullopt : std::optional(*found);
 }
@@ -29,7 +30,8 @@ std::optional<Ui::PressableButton> FindButton(const std::string& name) {
 
 void Driver::Until(PanelID screen) {
     const auto shown = [screen] {
-        return PanelManager::Instance->IsScreenShown(screen) && !(Fader::Inst && Fader::Inst->Owner().IsActive());
+        return PanelManager::Instance->IsScreenShown(screen) &&
+               !(Fader::Inst && Fader::Inst->Owner().IsActive());
     };
     if (!WaitFor(shown, screenPatience)) {
         Fail("{} was never shown clear of a fade; shown now: {}", NameOf(screen), fmt::join(Screens(), ", "));
@@ -39,7 +41,8 @@ void Driver::Until(PanelID screen) {
 std::vector<std::string> Driver::Screens() const {
     std::vector<std::string> names;
     for (const PanelID screen : ValuesOf<PanelID>()) {
-        if (PanelManager::Instance && PanelManager::Instance->IsScreenShown(screen)) names.push_back(NameOf(screen));
+        if (PanelManager::Instance && PanelManager::Instance->IsScreenShown(screen))
+            names.push_back(NameOf(screen));
     }
     return names;
 }

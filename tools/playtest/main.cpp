@@ -25,11 +25,14 @@ int main(int count, char** arguments) try {
     std::string now, size = "1280x720";
 
     CLI::App app("Plays the real game with no window, on a simulated clock.", "playtest");
-    app.add_option("--data-dir", options.device.dataFolder, "The player's files; a new temporary folder by default")->type_name("DIR");
+    app.add_option("--data-dir", options.device.dataFolder,
+                   "The player's files; a new temporary folder by default")
+        ->type_name("DIR");
     app.add_option("--seed", options.seed, "Of the random source")->capture_default_str();
     app.add_option("--now", now, "When the run starts, as 2026-03-05T14:07:09Z");
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-    app.add_option("--device-language", options.device.language, "As in de, pt or zh-Hans")->capture_default_str();
+    app.add_option("--device-language", options.device.language, "As in de, pt or zh-Hans")
+        ->capture_default_str();
     app.footer(fmt::format("Steps of a script:\n  {}", fmt::join(Playtest::Step::Forms(), "\n  ")));
     app.require_subcommand(1)->fallthrough();
 
@@ -44,7 +47,8 @@ int main(int count, char** arguments) try {
 
     options.size = Platform::ParseWindowSize(size);
     if (!now.empty()) options.utcNow = ParseMoment(now);
-    const Command& chosen = *std::ranges::find(Command::All(), app.get_subcommands().front()->get_name(), &Command::name);
+    const Command& chosen =
+        *std::ranges::find(Command::All(), app.get_subcommands().front()->get_name(), &Command::name);
     return chosen.run(options, values[chosen.name]) ? 0 : 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

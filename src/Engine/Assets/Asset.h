@@ -44,8 +44,8 @@ public:
     template <class U>
     AssetRef(std::shared_ptr<U> asset) : asset(std::move(asset)) {}
     template <class U>
-    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-    AssetRef(const AssetRef<U>& other) : asset(other.Shared()) {}
+    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) AssetRef(const AssetRef<U>& other)
+        : asset(other.Shared()) {}
 
     T* Get() const { return asset.get(); }
     const std::shared_ptr<T>& Shared() const { return asset; }

@@ -25,7 +25,8 @@ Integer ReadInteger(const Node& node) {
     Integer value = 0;
     const char* end = node.text.data() + node.text.size();
     const auto result = std::from_chars(node.text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end) node.Fail("expected a whole number, not '{}'", node.Dump());
+    if (result.ec != std::errc() || result.ptr != end)
+        node.Fail("expected a whole number, not '{}'", node.Dump());
     return value;
 }
 
@@ -46,7 +47,8 @@ Curve NamedCurve(const Node& node) {
     if (node.text == "easeIn") return {{{0, 0, 0, 0}, {1, 1, 2, 2}}};
     if (node.text == "easeOut") return {{{0, 0, 2, 2}, {1, 1, 0, 0}}};
     if (node.text == "thereAndBack") return {{{0, 0}, {0.5f, 1}, {1, 0}}};
-    node.Fail("'{}' is no curve: linear, smooth, easeIn, easeOut, thereAndBack, a number or keys", node.Dump());
+    node.Fail("'{}' is no curve: linear, smooth, easeIn, easeOut, thereAndBack, a number or keys",
+              node.Dump());
 }
 
 }  // namespace
@@ -91,7 +93,8 @@ void Read(const Node& node, Color& value, const ReadContext&) {
     else if (const Node* named = Content::Document("Settings/Palette").Find(words[0]))
         value = HexColor(*named, named->Text());
     else
-        node.Fail("'{}' is no colour: a name from Settings/Palette.yaml, or \"#RRGGBB\" in quotes", node.text);
+        node.Fail("'{}' is no colour: a name from Settings/Palette.yaml, or \"#RRGGBB\" in quotes",
+                  node.text);
     if (words.size() > 1) value.a = static_cast<float>(node.WithText(std::string(words.back())).Number());
 }
 

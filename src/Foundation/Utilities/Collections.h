@@ -147,7 +147,9 @@ Table<T> Permutations(std::vector<T>& list) {
 inline int SumTrue(const std::vector<bool>& flags) {
     return static_cast<int>(std::count(flags.begin(), flags.end(), true));
 }
-inline int SumFalse(const std::vector<bool>& flags) { return static_cast<int>(flags.size()) - SumTrue(flags); }
+inline int SumFalse(const std::vector<bool>& flags) {
+    return static_cast<int>(flags.size()) - SumTrue(flags);
+}
 inline bool AllTrue(const std::vector<bool>& flags) { return SumFalse(flags) == 0; }
 inline bool AnyTrue(const std::vector<bool>& flags) { return SumTrue(flags) > 0; }
 inline bool AllFalse(const std::vector<bool>& flags) { return !AnyTrue(flags); }

@@ -9,7 +9,8 @@ namespace VaskUtils {
 
 float MatchRevolution(float deg, float reference) {
     const float excess = deg - reference;
-    return deg - std::copysign(std::ceil(std::abs(excess) / 360 - 0.5f), excess) * 360 * (std::abs(excess) > 180);
+    return deg -
+           std::copysign(std::ceil(std::abs(excess) / 360 - 0.5f), excess) * 360 * (std::abs(excess) > 180);
 }
 
 float SumTo(const std::vector<float>& values, int index) {

@@ -10,7 +10,8 @@
 namespace VaskUtils {
 
 /// Left, right, down, up, back, forward.
-inline const std::array<Vec3, 6> AllDirs{{{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
+inline const std::array<Vec3, 6> AllDirs{
+    {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
 
 // Each gives a changed copy of a 2D or 3D vector.
 auto SetX(auto v, float x) { return v.x = x, v; }

@@ -14,7 +14,9 @@ void PooledObject::Recycle(float delay) {
     recycleDelayIe = StartRoutine(VaskUtils::Delay(delay, [this] { Recycle(); }));
 }
 
-Handle<PooledObject> PooledObject::SwapFor(const AnyTemplate& incoming) { return Pooling::Swap(*this, incoming); }
+Handle<PooledObject> PooledObject::SwapFor(const AnyTemplate& incoming) {
+    return Pooling::Swap(*this, incoming);
+}
 
 void PooledObject::OnSpawn(const AnyTemplate&) {
     inUse = true;

@@ -15,11 +15,11 @@ Handle<Object> poolParent;
 
 Pool NewPool() { return std::make_shared<Pool::element_type>(); }
 
-/// The template's pool, without any instance that has been destroyed.
+/// The template's pool. The instance on top, if any, has not been destroyed.
 Pool PoolOf(const AnyTemplate& source) {
     Pool& pool = (*pools)[source];
     if (!pool) pool = NewPool();
-    std::erase_if(*pool, [](const auto& instance) { return !instance; });
+    while (!pool->empty() && !pool->back()) pool->pop_back();
     return pool;
 }
 
@@ -29,7 +29,9 @@ void Pooling::PoolableObjectSpec::Describe(Schema<PoolableObjectSpec>& schema) {
     schema.Field("template", &PoolableObjectSpec::source).Field("poolSize", &PoolableObjectSpec::poolSize);
 }
 
-void Pooling::Describe(Schema<Pooling>& schema) { schema.Field("prePooledObjects", &Pooling::prePooledObjects); }
+void Pooling::Describe(Schema<Pooling>& schema) {
+    schema.Field("prePooledObjects", &Pooling::prePooledObjects);
+}
 
 void Pooling::OnWake() {
     poolParent = Owner();
@@ -38,6 +40,7 @@ void Pooling::OnWake() {
 }
 
 void Pooling::AddPool(const AnyTemplate& source, int poolSize) {
+    std::erase(*PoolOf(source), nullptr);
     if (std::ssize(*PoolOf(source)) >= poolSize) return;
     const Pool pool = NewPool();
     for (int i = 0; i < poolSize; ++i)
@@ -59,9 +62,9 @@ Handle<PooledObject> Pooling::InstantiatePooledObject(const AnyTemplate& source,
     return instance;
 }
 
-Handle<PooledObject> Pooling::Spawn(const AnyTemplate& source, Handle<Object> parent, std::optional<Vec3> position,
-                                    std::optional<Quat> rotation, std::optional<Vec3> localScale,
-                                    OverflowAction overflowAction) {
+Handle<PooledObject> Pooling::Spawn(const AnyTemplate& source, Handle<Object> parent,
+                                    std::optional<Vec3> position, std::optional<Quat> rotation,
+                                    std::optional<Vec3> localScale, OverflowAction overflowAction) {
     const Pool pool = PoolOf(source);
     Handle<PooledObject> instance;
     if (!pool->empty()) {

@@ -30,8 +30,9 @@ public:
                                       OverflowAction overflowAction = OverflowAction::GrowPool);
     /// The same, giving the instance's `T`.
     template <class T>
-    static Handle<T> Spawn(const Template<T>& source, Handle<Object> parent = {}, std::optional<Vec3> position = {},
-                           std::optional<Quat> rotation = {}, std::optional<Vec3> localScale = {},
+    static Handle<T> Spawn(const Template<T>& source, Handle<Object> parent = {},
+                           std::optional<Vec3> position = {}, std::optional<Quat> rotation = {},
+                           std::optional<Vec3> localScale = {},
                            OverflowAction overflowAction = OverflowAction::GrowPool) {
         const AnyTemplate& any = source;
         const auto spawned = Spawn(any, parent, position, rotation, localScale, overflowAction);

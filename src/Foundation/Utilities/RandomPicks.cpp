@@ -23,7 +23,9 @@ bool TobrelUtils::GetWeightedIndex(const std::vector<float>& weights, float sele
 namespace VaskUtils {
 namespace {
 
-float Total(const std::vector<float>& weights) { return std::accumulate(weights.begin(), weights.end(), 0.0f); }
+float Total(const std::vector<float>& weights) {
+    return std::accumulate(weights.begin(), weights.end(), 0.0f);
+}
 
 }  // namespace
 

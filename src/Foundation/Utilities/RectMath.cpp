@@ -17,7 +17,8 @@ void TobrelUtils::CenterScrollElement(ScrollView& view, const UiRect& element, b
     Object& content = view.Content().Owner();
     const Object& viewport = view.Viewport().Owner();
     const Vec2 axes(view.horizontal, view.vertical);
-    content.SetLocalPosition(content.LocalPosition() - viewport.ToLocal(element.Owner().Position()) * Vec3(axes, 1));
+    content.SetLocalPosition(content.LocalPosition() -
+                             viewport.ToLocal(element.Owner().Position()) * Vec3(axes, 1));
     if (!respectViewportArea) return;
 
     const Rect inner = view.Content().AreaIn(viewport), outer = view.Viewport().Area();

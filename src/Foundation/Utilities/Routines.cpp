@@ -51,12 +51,14 @@ namespace VaskUtils {
 
 using TobrelUtils::CallbackAfterOperation_CR;
 
-Routine TimerLoop(float time, Progress onRepeat, Action onFinish, bool countDown, bool smoothStep, float skipTo) {
+Routine TimerLoop(float time, Progress onRepeat, Action onFinish, bool countDown, bool smoothStep,
+                  float skipTo) {
     const auto alwaysCounts = [onRepeat = std::move(onRepeat)](float progress) {
         if (onRepeat) onRepeat(progress);
         return true;
     };
-    return TimerLoopWithUpdateCondition(time, alwaysCounts, std::move(onFinish), countDown, smoothStep, skipTo);
+    return TimerLoopWithUpdateCondition(time, alwaysCounts, std::move(onFinish), countDown, smoothStep,
+                                        skipTo);
 }
 
 Routine TimerLoop(float time, Progress onRepeat, CountDown countDown) {
@@ -104,9 +106,11 @@ Routine PausableTimerLoop(float time, Progress onRepeat, Action onFinish, Predic
     if (!cancelled) Call(onFinish);
 }
 
-Routine PausableTimerLoop(float time, Progress onRepeat, Predicate paused, Predicate cancel, CountDown countDown) {
+Routine PausableTimerLoop(float time, Progress onRepeat, Predicate paused, Predicate cancel,
+                          CountDown countDown) {
     const Action lastReport = [=] { Report(onRepeat, 1, countDown.value); };
-    return PausableTimerLoop(time, onRepeat, lastReport, std::move(paused), std::move(cancel), countDown.value);
+    return PausableTimerLoop(time, onRepeat, lastReport, std::move(paused), std::move(cancel),
+                             countDown.value);
 }
 
 Routine TimerLoopIgnoreTimescale(float time, Progress onRepeat, CountDown countDown) {
@@ -123,7 +127,9 @@ Routine TimerLoopIgnoreTimescale(float time, Progress onRepeat, Action onFinish,
     Call(onFinish);
 }
 
-Routine Delay(float delay, Action onFinish) { return CallbackAfterOperation_CR(Seconds(delay), std::move(onFinish)); }
+Routine Delay(float delay, Action onFinish) {
+    return CallbackAfterOperation_CR(Seconds(delay), std::move(onFinish));
+}
 
 Routine Delay(float delay, Action onFinish, Predicate paused, Predicate skip) {
     for (double left = delay; left >= 0 && !Holds(skip);) {
@@ -144,7 +150,9 @@ Routine NextPhysicsStep(Action onNextFrame) {
     return CallbackAfterOperation_CR(PhysicsStep(), std::move(onNextFrame));
 }
 
-Routine EndOfFrame(Action onNextFrame) { return CallbackAfterOperation_CR(::EndOfFrame(), std::move(onNextFrame)); }
+Routine EndOfFrame(Action onNextFrame) {
+    return CallbackAfterOperation_CR(::EndOfFrame(), std::move(onNextFrame));
+}
 
 Routine WaitForCondition(Predicate endCondition, Action onFinish, float maxTime) {
     return RepeatTilCondition(std::move(endCondition), {}, std::move(onFinish), false, maxTime);
@@ -162,8 +170,9 @@ Routine WaitForConditionForFrames(Predicate endCondition, int frames, Action onF
                                      std::move(onFinish));
 }
 
-Routine WaitForConditionForDurationCancellable(Predicate endCondition, float duration, Predicate cancelCondition,
-                                               Predicate pauseCondition, Action onFinish) {
+Routine WaitForConditionForDurationCancellable(Predicate endCondition, float duration,
+                                               Predicate cancelCondition, Predicate pauseCondition,
+                                               Action onFinish) {
     bool holding = false;
     double held = 0;
     do {
@@ -212,8 +221,8 @@ Routine RepeatIntervalTilCondition(float interval, Predicate endCondition, Actio
 namespace TobrelUtils {
 
 RoutineHandle WaitToExecute(Component& runOn, float duration, Action callback, bool useRealtime) {
-    return runOn.StartRoutine(
-        CallbackAfterOperation_CR(useRealtime ? RealSeconds(duration) : Seconds(duration), std::move(callback)));
+    return runOn.StartRoutine(CallbackAfterOperation_CR(
+        useRealtime ? RealSeconds(duration) : Seconds(duration), std::move(callback)));
 }
 
 RoutineHandle WaitToExecute(Component& runOn, Predicate condition, Action callback) {

@@ -20,8 +20,8 @@ struct CountDown {
 
 /// Reports eased progress each frame, exactly 1 at the end, and then finishes. `skipTo` is the report to
 /// start from, so a whole count-down passes 1.
-Routine TimerLoop(float time, Progress onRepeat, Action onFinish, bool countDown = false, bool smoothStep = true,
-                  float skipTo = 0);
+Routine TimerLoop(float time, Progress onRepeat, Action onFinish, bool countDown = false,
+                  bool smoothStep = true, float skipTo = 0);
 /// Linear, with no finishing call.
 Routine TimerLoop(float time, Progress onRepeat, CountDown countDown = false);
 /// As the full `TimerLoop`, but a step whose report is answered with false does not count.
@@ -62,8 +62,9 @@ Routine WaitForConditionForDuration(Predicate endCondition, float duration, Acti
 Routine WaitForConditionForFrames(Predicate endCondition, int frames, Action onFinish = {},
                                   float maxTime = Infinity);
 /// As `WaitForConditionForDuration`, with time that does not count while paused, and a silent cancel.
-Routine WaitForConditionForDurationCancellable(Predicate endCondition, float duration, Predicate cancelCondition,
-                                               Predicate pauseCondition = {}, Action onFinish = {});
+Routine WaitForConditionForDurationCancellable(Predicate endCondition, float duration,
+                                               Predicate cancelCondition, Predicate pauseCondition = {},
+                                               Action onFinish = {});
 Routine RepeatTilCondition(Predicate endCondition, Action onRepeat, Action onFinish, bool callOnStart = false,
                            float maxTime = Infinity);
 /// Calls `onRepeat` every `interval`, at most once a frame; for ever when there is no condition.
@@ -75,7 +76,8 @@ Routine WaitForAnimation(Handle<Animator> anim, Handle<Component> caller, Action
                          std::string animationName = {});
 /// Plays the state once the animator is active and enabled, in the next frame at the earliest.
 void PlayWhenEnabled(Handle<Animator> anim, std::string state, Component& runOn, float normalizedTime = 0);
-void EnableObjectAndPlay(Handle<Animator> anim, std::string state, Component& runOn, float normalizedTime = 0);
+void EnableObjectAndPlay(Handle<Animator> anim, std::string state, Component& runOn,
+                         float normalizedTime = 0);
 
 }  // namespace VaskUtils
 

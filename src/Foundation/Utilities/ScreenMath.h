@@ -20,7 +20,9 @@ Vec2 PixelToScreenZeroCenter(Vec2 v);
 float PhysicalScreenSize();
 /// The resolution that this screen would have at that density.
 Vec2 DpiToResolution(float dpi);
-inline float DpiFromResolution(Vec2 resolution, float screenSize) { return glm::length(resolution) / screenSize; }
+inline float DpiFromResolution(Vec2 resolution, float screenSize) {
+    return glm::length(resolution) / screenSize;
+}
 
 /// Whatever its depth.
 bool IsPointOnScreen(const Camera& camera, Vec3 worldPoint);

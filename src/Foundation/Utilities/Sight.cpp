@@ -51,6 +51,7 @@ void TobrelUtils::SetPhysics2DState(const Component& beside, bool enabled, bool 
                                     bool searchDisabled) {
     const Object& object = beside.Owner();
     const Include include = searchDisabled ? Include::All : Include::Active;
-    for (const auto& collider : searchChildren ? object.GetAllBelow<Collider>(include) : object.GetAll<Collider>())
+    for (const auto& collider :
+         searchChildren ? object.GetAllBelow<Collider>(include) : object.GetAll<Collider>())
         collider->SetEnabled(enabled);
 }

@@ -9,7 +9,8 @@ class Body;
 
 namespace VaskUtils {
 
-// Whether `b` is the first thing on the straight way from `a`. A collision stands for its first contact point.
+// Whether `b` is the first thing on the straight way from `a`. A collision stands for its first contact
+// point.
 bool CanSee(const Collider& a, const Collider& b);
 bool CanSee(const Collider& a, const Body& b);
 bool CanSee(const Collision& a, const Body& b);
@@ -28,7 +29,8 @@ namespace TobrelUtils {
 void SetPhysics2DState(const Component& beside, bool enabled, bool searchChildren = false,
                        bool searchDisabled = false);
 /// The same, since every collider in this engine is a 2D one.
-inline void SetPhysicsState(const Component& beside, bool enabled, bool searchChildren = false, bool searchDisabled = false) {
+inline void SetPhysicsState(const Component& beside, bool enabled, bool searchChildren = false,
+                            bool searchDisabled = false) {
     SetPhysics2DState(beside, enabled, searchChildren, searchDisabled);
 }
 

@@ -59,7 +59,8 @@ std::vector<const CrossPromoData*> CrossPromoDataCollection::GetUsableDataPool(P
     for (const CrossPromoData& promo : promoData) {
         const PlatformPromoData* data = promo.ActivePlatformData();
         if (promo.disabled || !Overlap(promo.promoUsage, supported) || !data) continue;
-        if (data->bundleID != Host::Current().device.appId && !Trimmed(data->promoURL).empty()) pool.push_back(&promo);
+        if (data->bundleID != Host::Current().device.appId && !Trimmed(data->promoURL).empty())
+            pool.push_back(&promo);
     }
     return pool;
 }
@@ -67,8 +68,10 @@ std::vector<const CrossPromoData*> CrossPromoDataCollection::GetUsableDataPool(P
 bool CrossPromoDataCollection::OpenPromotion(const CrossPromoData& promo) {
     const PlatformPromoData* data = promo.ActivePlatformData();
     if (!data) {
-        Log::Error("Unable to open the specified promotional data, no platform specific data could be found for '{}'",
-                   Platform::NameOf(Host::Current().device.kind));
+        Log::Error(
+            "Unable to open the specified promotional data, no platform specific data could be found for "
+            "'{}'",
+            Platform::NameOf(Host::Current().device.kind));
         return false;
     }
     Host::Current().opener->OpenAddress(data->promoURL);

@@ -21,7 +21,8 @@ public:
     const CrossPromoData* CurrentPromo() const { return currentPromo; }
 
     /// Draws one of the items by its `selectionWeight`; false when the draw selects none.
-    static bool GetWeightedItem(const std::vector<const CrossPromoData*>& items, const CrossPromoData*& selected);
+    static bool GetWeightedItem(const std::vector<const CrossPromoData*>& items,
+                                const CrossPromoData*& selected);
 
 private:
     void OnEnable() override;

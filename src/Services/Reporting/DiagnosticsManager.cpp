@@ -37,7 +37,9 @@ void DiagnosticsManager::AssignMetaData(const std::string& key, std::function<Te
     Report(key, value ? value() : std::nullopt);
 }
 
-void DiagnosticsManager::SetAppIsPaused(bool paused) { AssignMetaData("application_paused", paused ? "True" : "False"); }
+void DiagnosticsManager::SetAppIsPaused(bool paused) {
+    AssignMetaData("application_paused", paused ? "True" : "False");
+}
 
 void DiagnosticsManager::SetAppIsQuitting(bool quitting) {
     AssignMetaData("application_quitting", quitting ? "True" : "False");
@@ -60,7 +62,8 @@ void DiagnosticsManager::UpdateDynamicMetaData() {
         try {
             if (value) Report(key, value());
         } catch (const std::exception& error) {
-            Log::Error("Unable to update the dynamic meta-data for '{}' as an exception occurred. {}", key, error.what());
+            Log::Error("Unable to update the dynamic meta-data for '{}' as an exception occurred. {}", key,
+                       error.what());
         }
     }
     updateTimer = 0;

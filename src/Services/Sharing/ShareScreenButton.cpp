@@ -34,10 +34,10 @@ bool IsDiskFull(const std::exception& failure) {
 }
 
 void ShowFailure(LocIDs message) {
-    PanelManager::Instance->popupController->PopupOrQueue({
-                                                           .titleLabelsID = LocIDs::Failed,
+    PanelManager::Instance->popupController->PopupOrQueue({.titleLabelsID = LocIDs::Failed,
                                                            .messageLabelsID = message,
-                                                           .confirmLabelsID = {LocIDs::Confirm_Ok}, .popupId = PopupIDs::Default});
+                                                           .confirmLabelsID = {LocIDs::Confirm_Ok},
+                                                           .popupId = PopupIDs::Default});
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ void ShareScreenButton::Describe(Schema<ShareScreenButton>& schema) {
 void ShareScreenButton::ShareScreenshot() {
     const Host& host = Host::Current();
     screenShotPath = Platform::Files::Join(host.device.dataFolder, screenshotName);
-    text = fmt::format("{} {}{}", Quorvant::LocManager::Instance()->Get(screenshotText), host.settings.webStoreAddress,
-                       Platform::EscapeForAddress(host.device.appId));
+    text = fmt::format("{} {}{}", Quorvant::LocManager::Instance()->Get(screenshotText),
+                       host.settings.webStoreAddress, Platform::EscapeForAddress(host.device.appId));
     WriteAndShare();
 }
 
@@ -76,7 +76,9 @@ bool ShareScreenButton::ShareRewardReady() const {
     return LastShare() + TimeSpan::FromHours(shareHourInterval) < TimeUtils::Now();
 }
 
-void ShareScreenButton::OnEnable() { shareRewardObject->SetActive(Game::IsSaveDataValid() && ShareRewardReady()); }
+void ShareScreenButton::OnEnable() {
+    shareRewardObject->SetActive(Game::IsSaveDataValid() && ShareRewardReady());
+}
 
 void ShareScreenButton::WriteAndShare() {
     try {
@@ -98,7 +100,8 @@ Routine ShareScreenButton::Share(std::string path, std::string body) {
         SetLastShare(TimeUtils::Now());
         shareRewardObject->SetActive(false);
     }
-    Host::Current().opener->Share({.body = body, .filePath = path, .mimeType = "image/png", .showChooser = true});
+    Host::Current().opener->Share(
+        {.body = body, .filePath = path, .mimeType = "image/png", .showChooser = true});
 }
 
 Routine ShareScreenButton::CaptureWhenFocused() {

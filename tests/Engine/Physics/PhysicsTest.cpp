@@ -301,6 +301,15 @@ TEST_F(PhysicsTest, OutlinesAreSolidWhereTheyWindAndLoopsOfBandsAreHollow) {
     EXPECT_LE(SplitBand(StrokeGeometry::Outline(Wave({0, 0}, 512, 0.002f), 0.05f)).size(), 4u);
 }
 
+TEST_F(PhysicsTest, AReshapedBandIsSolidExactlyWhereItNowLies) {
+    const std::vector<Vec2> wave = Wave({0, 0}, 120, 0.3f);
+    const auto polygon = Place({0, 0})->Add<PolygonCollider>();
+    for (const auto& [from, to] : {std::pair(0, 120), {0, 80}, {40, 80}, {40, 120}}) {
+        polygon->SetBand(StrokeGeometry::Outline(std::span(wave).subspan(from, to - from), 0.05f));
+        for (int i = 5; i < 120; i += 10) EXPECT_EQ(SolidAt(wave[i]), i > from && i < to) << from << " " << i;
+    }
+}
+
 TEST_F(PhysicsTest, NoScribbleUpsetsTheSolver) {
     Floor();
     RandomStream random(7);

@@ -7,6 +7,8 @@
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SvgDocument.h"
+#include "Engine/Render/Texture.h"
 #include "Platform/Window.h"
 #include "Support/TestEngine.h"
 
@@ -105,6 +107,7 @@ TEST_F(Drawing, AnEnlargedSvgIsRasterisedAgainAndStaysSharp) {
     Expect({{{-0.925, -0.9}, green}, {{-0.875, -0.9}, red}});
 }
 
+<<<<<<< HEAD
 TEST_F(Drawing, HeadroomRasterisesForTheSizeToComeAndEndsWithItsScope) {
     const auto disc = LoadAsset<Sprite>("Disc");
     DrawList list;
@@ -118,6 +121,16 @@ TEST_F(Drawing, HeadroomRasterisesForTheSizeToComeAndEndsWithItsScope) {
         EXPECT_TRUE(list.Data().indices.empty()) << "it is out of view";
     }
     EXPECT_EQ(&list.TextureOf(*disc, 0.5f), small);
+=======
+TEST(SvgDocument, ALargePictureShowsNoSeamsBetweenItsBands) {
+    const SvgDocument triangle(R"(<svg viewBox="-5 -5 10 10"><path d="M-5 -5H5L-5 5Z" fill="red"/></svg>)");
+    constexpr int side = 1001;
+    const auto picture = triangle.Rasterise(side, side);
+    for (int y = 2; y < side - 2; ++y) {
+        ASSERT_EQ(picture->GetPixel(y - 2, y), red) << y;
+        ASSERT_EQ(picture->GetPixel(y + 2, y).a, 0) << y;
+    }
+>>>>>>> d024053 (The eraser rebuilds only the pieces of a line that it has changed)
 }
 
 TEST_F(Drawing, PaintsByLayerThenOrderThenDepthThenHierarchy) {

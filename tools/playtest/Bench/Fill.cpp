@@ -10,7 +10,9 @@ namespace {
 const Scenario fill("fill", [](const Options& options) {
     Driver game(options);
     FrameMeter meter(game);
-    Play(game, "tap BtnTapToPlay\nuntil HUD\nwin\nhub\ntap OpenMinigames\ntap OpenColourIt\ntap Picture4\ntap Confirm\nwait 60");
+    Play(game,
+         "tap BtnTapToPlay\nuntil HUD\nwin\nhub\ntap OpenMinigames\ntap OpenColourIt\ntap Picture4\ntap "
+         "Confirm\nwait 60");
     const Vec2 sky = Driver::PixelAt({0.52f, 0.66f});
     const auto skyColour = [&] { return game.Capture()->GetPixel(int(sky.x), int(sky.y)); };
     const Color blank = skyColour();

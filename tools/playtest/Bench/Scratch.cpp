@@ -21,7 +21,8 @@ const Scenario scratch("scratch", [](const Options& options) {
         PanelManager::Instance->SwitchToScreen(PanelID::HUD, PanelID::Scratchie);
         game.Wait(60);
         const Handle<ScratchieDefinition> dealt = PNL_Scratchie::CurrentScratchie;
-        rubbing.Raise(meter.Time([&] { ScratchOver(game, dealt->Owner(), fastScratch); }).Worst(), card.Path());
+        rubbing.Raise(meter.Time([&] { ScratchOver(game, dealt->Owner(), fastScratch); }).Worst(),
+                      card.Path());
         if (!dealt->AllRevealed()) Fail("{} was not scratched clear", card.Path());
         game.WaitFor([] { return !PNL_Scratchie::CurrentScratchie; }, 30);
     }

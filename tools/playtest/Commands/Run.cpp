@@ -22,8 +22,10 @@ bool Run(const Options& options, const Command::Values& values) {
     return true;
 }
 
-const bool registered = Command::Register(
-    {"run", "Plays a script, a step a line, and then quits", {{"FILE", "The script; standard input without one"}}, Run});
+const bool registered = Command::Register({"run",
+                                           "Plays a script, a step a line, and then quits",
+                                           {{"FILE", "The script; standard input without one"}},
+                                           Run});
 
 }  // namespace
 }  // namespace Playtest

@@ -20,7 +20,8 @@ const Step until("until SCREEN", [](const Line& line) {
 
 const Step tap("tap NAME", [](const Line& line) { line.game.Tap(line.Word(0)); });
 
-const Step click("click X Y", [](const Line& line) { line.game.Click(Driver::PixelAt(line.Points().front())); });
+const Step click("click X Y",
+                 [](const Line& line) { line.game.Click(Driver::PixelAt(line.Points().front())); });
 
 const Step drag("drag X Y X Y ...", [](const Line& line) {
     std::vector<Vec2> points = line.Points();

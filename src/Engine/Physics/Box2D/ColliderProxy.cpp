@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Engine/Physics/Box2D/Convert.h"
 #include "Engine/Scene/Object.h"
@@ -42,6 +43,16 @@ b2PolygonShape ToBox2D(const ConvexPiece& piece) {
     return polygon;
 }
 
+const b2PolygonShape* PolygonOf(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_polygon ? static_cast<const b2PolygonShape*>(fixture.GetShape())
+                                                   : nullptr;
+}
+
+bool HasCorners(const b2Fixture& fixture, const ConvexPiece& piece) {
+    const b2PolygonShape& polygon = *PolygonOf(fixture);
+    return std::ranges::equal(std::span(polygon.m_vertices, polygon.m_count), piece.Corners(), {}, FromBox2D);
+}
+
 }  // namespace
 
 ColliderProxy& ColliderProxy::Of(b2Fixture& fixture) {
@@ -53,19 +64,42 @@ void ColliderProxy::Refresh(std::shared_ptr<BodyProxy> newHost) {
     const Recipe wanted{collider->revision, collider->isTrigger, collider->Owner().Layer(),
                         collider->material.friction, collider->material.bounciness};
     const Placement wantedPlacement = PlacementOn(newHost->Owner(), collider->Owner());
-    if (newHost == host && wanted == built && Alike(wantedPlacement, placement)) return;
-    Clear();
-    host = std::move(newHost);
-    built = wanted;
-    placement = wantedPlacement;
+    const bool inPlace = newHost == host && Alike(wantedPlacement, placement);
+    if (inPlace && wanted == built) return;
+    built.revision = wanted.revision;
+    if (!inPlace || wanted != built) {
+        Clear();
+        host = std::move(newHost);
+        built = wanted;
+        placement = wantedPlacement;
+    }
     Build();
 }
 
 void ColliderProxy::Build() {
     ColliderShape shape{placement};
     collider->Trace(shape);
-    for (const ConvexPiece& piece : shape.pieces)
-        if (Workable(piece.Corners().front()) && Workable(piece.Area())) Add(ToBox2D(piece));
+    // The eraser changes a few of a line's hundreds of pieces, and finding their contacts again is slow.
+    std::multimap<float, b2Fixture*> earlier;  // polygons, by the x of their first corner
+    std::vector<b2Fixture*> spare = std::exchange(fixtures, {});
+    for (b2Fixture* fixture : spare)
+        if (const b2PolygonShape* polygon = PolygonOf(*fixture))
+            earlier.emplace(polygon->m_vertices[0].x, fixture);
+    for (const ConvexPiece& piece : shape.pieces) {
+        if (!Workable(piece.Corners().front()) || !Workable(piece.Area())) continue;
+        const auto [first, last] = earlier.equal_range(piece.Corners().front().x);
+        const auto same =
+            std::find_if(first, last, [&](const auto& each) { return HasCorners(*each.second, piece); });
+        if (same == last) {
+            Add(ToBox2D(piece));
+        } else {
+            fixtures.push_back(same->second);
+            *std::ranges::find(spare, same->second) = nullptr;
+            earlier.erase(same);
+        }
+    }
+    for (b2Fixture* fixture : spare)
+        if (fixture) host->Solid().DestroyFixture(fixture);
     if (shape.circle && shape.circle->radius > 1e-3f && Workable(shape.circle->radius) &&
         Workable(shape.circle->center)) {
         b2CircleShape circle;

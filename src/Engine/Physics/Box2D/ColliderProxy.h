@@ -44,6 +44,7 @@ private:
         bool operator==(const Recipe&) const = default;
     };
 
+    /// Makes the fixtures match the shape, keeping those that already do.
     void Build();
     void Add(const b2Shape& shape);
     void Clear();
