@@ -107,7 +107,6 @@ TEST_F(Drawing, AnEnlargedSvgIsRasterisedAgainAndStaysSharp) {
     Expect({{{-0.925, -0.9}, green}, {{-0.875, -0.9}, red}});
 }
 
-<<<<<<< HEAD
 TEST_F(Drawing, HeadroomRasterisesForTheSizeToComeAndEndsWithItsScope) {
     const auto disc = LoadAsset<Sprite>("Disc");
     DrawList list;
@@ -121,7 +120,8 @@ TEST_F(Drawing, HeadroomRasterisesForTheSizeToComeAndEndsWithItsScope) {
         EXPECT_TRUE(list.Data().indices.empty()) << "it is out of view";
     }
     EXPECT_EQ(&list.TextureOf(*disc, 0.5f), small);
-=======
+}
+
 TEST(SvgDocument, ALargePictureShowsNoSeamsBetweenItsBands) {
     const SvgDocument triangle(R"(<svg viewBox="-5 -5 10 10"><path d="M-5 -5H5L-5 5Z" fill="red"/></svg>)");
     constexpr int side = 1001;
@@ -130,7 +130,6 @@ TEST(SvgDocument, ALargePictureShowsNoSeamsBetweenItsBands) {
         ASSERT_EQ(picture->GetPixel(y - 2, y), red) << y;
         ASSERT_EQ(picture->GetPixel(y + 2, y).a, 0) << y;
     }
->>>>>>> d024053 (The eraser rebuilds only the pieces of a line that it has changed)
 }
 
 TEST_F(Drawing, PaintsByLayerThenOrderThenDepthThenHierarchy) {
