@@ -209,6 +209,19 @@ TEST_F(RoundRewardsTest, EachDrawCountsItsCuesFromTheFirst) {
     }
 }
 
+TEST_F(RoundRewardsTest, APurseShowsTheCoinsThatItHeld) {
+    for (const std::string& reward : Content::List("Definitions/Rewards", ".yaml"))
+        Write(
+            reward + ".yaml",
+            "{type: RandomCoinsReward, minimumPossibleCoins: 30, overrideRewardInfo: {title: Reward_Purse}}");
+    game.Restart();
+    WinEverything();
+    game.Tap("SelectItem");
+    Await([] { return Game::TotalCoins() > 0; });
+    EXPECT_TRUE(Showing("Prize/Value"));
+    EXPECT_EQ(Text("Prize/Value"), fmt::format("+{}", Game::TotalCoins()));
+}
+
 TEST_F(RoundRewardsTest, ADealWithNoBoxEndsItsPhase) {
     for (const std::string& reward : Content::List("Definitions/Rewards", ".yaml"))
         Write(reward + ".yaml", "type: HintsReward");

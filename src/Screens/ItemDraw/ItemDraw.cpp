@@ -4,6 +4,8 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Utilities/Pooling.h"
+#include "Game/Game.h"
+#include "Game/Rewards/RewardBase.h"
 #include "Platform/Log.h"
 #include "Screens/Widgets/Flyout.h"
 
@@ -34,8 +36,8 @@ void ItemDraw::Describe(Schema<ItemDraw>& schema) {
 
 void ItemDraw::RefreshDisplay() {
     ResetDraw();
-    dealt = Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
-    for (const ItemDrawOption& option : dealt) {
+    optionLookup = Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+    for (const ItemDrawOption& option : optionLookup) {
         const Handle<ItemDrawContainer> box = Pooling::Spawn(drawContainerPrefab, drawOptionsParent);
         box->Owner().SetSiblingIndex(std::ssize(activeContainers));
         box->onItemSelected.Connect(*this, [this](auto picked) { ItemContainerSelectedCallback(picked); });
@@ -50,7 +52,7 @@ void ItemDraw::RefreshDisplay() {
 void ItemDraw::ResetDraw() {
     AbandonFlights();
     remainingDraws = playerDrawChoices;
-    dealt.clear();
+    optionLookup.clear();
     for (const Handle<ItemDrawContainer>& box : std::exchange(activeContainers, {})) {
         if (!box) continue;
         box->onItemSelected.Disconnect(*this);
@@ -164,8 +166,8 @@ void ItemDraw::DealUnseen() {
 }
 
 void ItemDraw::RevealContainerReward(Handle<ItemDrawContainer> box) {
-    const auto option = std::ranges::find(dealt, box->AssignedReward(), &ItemDrawOption::reward);
-    const bool special = option != dealt.end() && option->overrideUnlockState;
+    const auto option = std::ranges::find(optionLookup, box->AssignedReward(), &ItemDrawOption::reward);
+    const bool special = option != optionLookup.end() && option->overrideUnlockState;
     const Template<ItemUnlockVisualiser> overlay =
         special ? option->overrideUnlockState : unlockedDrawVisualiser;
     box->AssignRevealDisplay(overlay ? Pooling::Spawn(overlay, box->Owner()) : nullptr);
@@ -175,5 +177,10 @@ void ItemDraw::RevealContainerReward(Handle<ItemDrawContainer> box) {
 void ItemDraw::UnlockSelectedReward(Handle<ItemDrawContainer> box) {
     RevealContainerReward(box);
     onItemRevealed.Invoke();
+
+    const bool namesAmount = !box->AssignedReward()->Info().value.empty();
+    const int coinsBefore = Tandrel::Game::TotalCoins();
     onApplyReward.Raise(box->AssignedReward());
+    const int coinsWon = Tandrel::Game::TotalCoins() - coinsBefore;
+    if (!namesAmount && coinsWon > 0) box->DisplayValue(fmt::format("+{}", coinsWon));
 }

@@ -38,7 +38,8 @@ public:
     void ItemContainerSelectedCallback(Handle<ItemDrawContainer> box);
     /// Opens the box without handing anything out.
     void RevealContainerReward(Handle<ItemDrawContainer> box);
-    /// Opens the box and hands its reward out.
+    /// Opens the box and hands its reward out. One that names no amount, such as a purse, then shows the
+    /// coins that it turned out to hold.
     void UnlockSelectedReward(Handle<ItemDrawContainer> box);
 
     ItemSelectedEvt onApplyReward;
@@ -76,7 +77,7 @@ private:
 
     int remainingDraws = 0;
     bool isInteractable = true;
-    std::vector<ItemDrawOption> dealt;
+    std::vector<ItemDrawOption> optionLookup;  // those of this deal
     std::vector<Handle<ItemDrawContainer>> activeContainers;
     std::vector<Handle<PooledObject>> pendingChoiceElements;
     std::vector<Flight> flights;

@@ -4,6 +4,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Foundation/Utilities/Hierarchy.h"
+#include "Foundation/Utilities/RecycleAndForget.h"
 #include "Game/Rewards/RewardBase.h"
 
 REGISTER_COMPONENT(ItemDrawContainer);
@@ -50,12 +51,14 @@ void ItemDrawContainer::AssignRevealDisplay(Handle<ItemUnlockVisualiser> visuali
     visualiser->DisplayRewardInfo(info);
 }
 
+void ItemDrawContainer::DisplayValue(const std::string& value) {
+    revealDisplays.DisplayValue(value);
+    if (revealVisualiser) revealVisualiser->DisplayValue(value);
+}
+
 void ItemDrawContainer::RevealReward() {
     if (containerAnimator) containerAnimator->SetTrigger(revealTriggerParameter);
     onRewardReveal.Invoke();
 }
 
-void ItemDrawContainer::ClearVisualiser() {
-    if (const auto overlay = std::exchange(revealVisualiser, nullptr); overlay && overlay->InUse())
-        overlay->Recycle();
-}
+void ItemDrawContainer::ClearVisualiser() { RecycleAndForget(revealVisualiser); }

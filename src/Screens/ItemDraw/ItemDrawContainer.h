@@ -33,6 +33,8 @@ public:
     void SelectItem() { onItemSelected.Raise(this); }
     /// Shows the reward on the box and on the overlay, if there is one, which the box then owns.
     void AssignRevealDisplay(Handle<ItemUnlockVisualiser> visualiser);
+    /// Replaces the amount that is shown with the reward.
+    void DisplayValue(const std::string& value);
     /// Plays the opening.
     void RevealReward();
     void ClearVisualiser();

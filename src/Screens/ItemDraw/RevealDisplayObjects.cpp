@@ -26,10 +26,14 @@ void RevealDisplayObjects::ShowRewardObjects(bool state) const {
 }
 
 void RevealDisplayObjects::DisplayRewardInfo(const Tandrel::RewardInfo& info) const {
-    if (valueDisplay) valueDisplay->SetActive(!Trimmed(info.value).empty());
-    if (valueTextDisplay) valueTextDisplay->SetText(info.value);
+    DisplayValue(info.value);
     if (titleDisplay) titleDisplay->SetCSVLineNo(info.title);
     if (spriteDisplay) spriteDisplay->SetSprite(info.sprite);
+}
+
+void RevealDisplayObjects::DisplayValue(const std::string& value) const {
+    if (valueDisplay) valueDisplay->SetActive(!Trimmed(value).empty());
+    if (valueTextDisplay) valueTextDisplay->SetText(value);
 }
 
 void ItemUnlockVisualiser::Describe(Schema<ItemUnlockVisualiser>& schema) {

@@ -20,6 +20,7 @@ struct RevealDisplayObjects {
     /// Switches between `disableOnShow` and `enableOnShow`.
     void ShowRewardObjects(bool state) const;
     void DisplayRewardInfo(const Tandrel::RewardInfo& info) const;
+    void DisplayValue(const std::string& value) const;
 
     std::vector<Handle<Object>> enableOnShow, disableOnShow;
     Handle<Object> valueDisplay;  // shown for a reward that has a value
@@ -34,6 +35,7 @@ public:
     static void Describe(Schema<ItemUnlockVisualiser>& schema);
 
     void DisplayRewardInfo(const Tandrel::RewardInfo& info);
+    void DisplayValue(const std::string& value) { revealDisplays.DisplayValue(value); }
 
 private:
     void OnEnable() override { revealDisplays.ShowRewardObjects(false); }
