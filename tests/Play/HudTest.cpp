@@ -1,11 +1,13 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UiRect.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelID.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Pencils/Pencil.h"
+#include "Screens/EndOfRound/PNL_EOR.h"
 #include "Screens/InLevel/PNL_HUD.h"
 #include "Support/RoundFixture.h"
 
@@ -57,6 +59,23 @@ TEST_F(HudTest, TheGaugeFallsPastItsMarkersAndARestartRefillsIt) {
 
     Game::SetLeadLeft(1);
     EXPECT_EQ(Markers(), "Off Off") << "both stars lost in one frame";
+}
+
+TEST_F(HudTest, TheWayToTheNextLevelShowsNothingOfTheLastOne) {
+    OpenQuickLevel();
+    WinWith(3);
+    TapToEnd();
+    const Handle<LevelSegment> last = Game::CurrentLevelSegment;
+    ASSERT_TRUE(PNL_EOR::Inst->Owner().IsActive());
+    for (; last; game.Wait()) {
+        if (PNL_EOR::Inst->Owner().IsActive()) {
+            ASSERT_EQ(PNL_EOR::Inst->Get<CanvasGroup>()->alpha, 1) << "the won level shows through";
+        }
+        ASSERT_EQ(Hud("Content").Get<CanvasGroup>()->alpha, 0) << "with the last level's title";
+    }
+    game.Until(PanelID::HUD);
+    EXPECT_EQ(Hud("Content").Get<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(TextOf(*PNL_HUD::Inst, "LevelTitle"), "Level 2");
 }
 
 TEST_F(HudTest, TheHintButtonCallsAfterADeathAndWorksOnce) {
