@@ -1,5 +1,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Foundation/UI/Panels/PanelID.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Drawing/DrawnLine.h"
@@ -47,8 +49,12 @@ TEST_F(PencilScreenTest, APencilIsBoughtEquippedDrawnWithAndKept) {
     Step("BtnBuyCoins");
     EXPECT_EQ(Actions(), "Common Buy");
     EXPECT_EQ(Game::TotalCoins(), 449);
+    const Image& face = *Part(*PNL_PencilSelect::Inst, "Buy/Face").Get<Image>();
+    EXPECT_EQ(face.GetSprite()->ResourcePath(), "Art/UI/ButtonGrey");
 
     Game::AddCoins(11);
+    game.Wait();
+    EXPECT_EQ(face.GetSprite()->ResourcePath(), "Art/UI/ButtonGreen");
     Step("BtnBuyCoins");
     EXPECT_EQ(Actions(), "Common Equip");
     game.Tap("BtnEquip");

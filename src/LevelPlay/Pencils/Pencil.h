@@ -29,6 +29,8 @@ public:
     static void SetAtLeastOneBought(bool bought);
     /// Buys it at its rarity's price. False, with nothing changed, when the coins do not reach.
     bool CoinPurchase() const;
+    /// It is free, or the player has its price.
+    bool Affordable() const;
 
     // The pen on the screen (PencilCursor.cpp).
 

@@ -41,14 +41,15 @@ void Pencil::SetAtLeastOneBought(bool bought) {
     Game::Data().Save();
 }
 
+bool Pencil::Affordable() const { return free || Game::TotalCoins() >= Game::GetClassData(*this).coinCost; }
+
 bool Pencil::CoinPurchase() const {
-    const int cost = Game::GetClassData(*this).coinCost;
-    if (!free && Game::TotalCoins() < cost) return false;
+    if (!Affordable()) return false;
 
     // Marked before the coins are taken, so that no save holds the payment without the pen.
     Tandrel::PenData& record = Game::Data().GetPenData(nameId);
     record.purchased = true;
-    if (!free) Game::AddCoins(-cost);
+    if (!free) Game::AddCoins(-Game::GetClassData(*this).coinCost);
     SetAtLeastOneBought(true);
     Audio::Play("UI_Buy_Pencil");
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->OnPenUnlock("coinPurchase", record, *this);

@@ -4,6 +4,8 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Foundation/UI/Scrolling/ScrollSnap.h"
@@ -35,6 +37,9 @@ void PNL_PencilSelect::Describe(Schema<PNL_PencilSelect>& schema) {
         .Field("equipButton", &PNL_PencilSelect::equipButton)
         .Field("buyCoinsButton", &PNL_PencilSelect::buyCoinsButton)
         .Field("textCoinPrice", &PNL_PencilSelect::textCoinPrice)
+        .Field("buyCoinsFace", &PNL_PencilSelect::buyCoinsFace)
+        .Field("affordableSprite", &PNL_PencilSelect::affordableSprite)
+        .Field("tooDearSprite", &PNL_PencilSelect::tooDearSprite)
         .Field("scribble", &PNL_PencilSelect::scribble)
         .Operation("BtnNext", &PNL_PencilSelect::BtnNext)
         .Operation("BtnPrev", &PNL_PencilSelect::BtnPrev)
@@ -46,6 +51,12 @@ void PNL_PencilSelect::OnEnable() {
     for (const Handle<Object>& button : {lockedButton, equippedButton, equipButton, buyCoinsButton})
         button->SetActive(false);
     CarouselPanel::OnEnable();
+}
+
+void PNL_PencilSelect::OnFrame() {
+    // Each frame, as a round's coins may still be landing.
+    if (const Template<Pencil> pen = SelectedPencil())
+        buyCoinsFace->SetSprite(pen->Affordable() ? affordableSprite : tooDearSprite);
 }
 
 void PNL_PencilSelect::OnDisable() {

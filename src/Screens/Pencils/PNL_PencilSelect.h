@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Engine/Assets/Asset.h"
 #include "Screens/Carousel/CardList.h"
 #include "Screens/Carousel/CarouselPanel.h"
 
 class DrawnLine;
+class Image;
 class Label;
 class PenScribble;
 class Pencil;
+class Sprite;
 class UI_PencilButton;
 namespace Quorvant {
 class UILocLabelText;
@@ -39,6 +42,7 @@ public:
 private:
     void OnWake() override { Inst = this; }
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
     void Rebuild() override { UpdatePencils(); }
     void OnCardSelected(int index) override { SetActivePencil(index); }
@@ -54,6 +58,8 @@ private:
     std::vector<Handle<Object>> rarityBanners;  // by the value of the rarity
     Handle<Object> lockedButton, equippedButton, equipButton, buyCoinsButton;
     Handle<Label> textCoinPrice;
+    Handle<Image> buyCoinsFace;
+    AssetRef<Sprite> affordableSprite, tooDearSprite;
     Handle<PenScribble> scribble;
 
     CardList<UI_PencilButton> currentButtons;
