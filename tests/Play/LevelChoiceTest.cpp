@@ -102,6 +102,11 @@ TEST_F(LevelChoice, TheSeasonInTheMiddleIsCurrentAndComingSoonIsNever) {
     Play(fmt::format("tap Season{}", count));
     EXPECT_EQ(Pages(), Names{"SeasonSelect"});
     EXPECT_EQ(seasons.CurrentDisplayIndex(), count - 1);
+    Play("tap Previous");
+    EXPECT_EQ(seasons.CurrentDisplayIndex(), count - 1) << "a step back from there skips no season";
+    Play("tap Previous");
+    EXPECT_EQ(seasons.CurrentDisplayIndex(), count - 2);
+    Play("tap Next");
 
     // Once the limited season is over, its card gives way to the one coming-soon card.
     game.clock.utcNow += 10 * 365 * 86400.0;

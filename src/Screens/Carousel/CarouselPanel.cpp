@@ -41,6 +41,10 @@ void CarouselPanel::StartAt(int index) {
 
 RoutineHandle CarouselPanel::GlideTo(int index) { return scroll->SnapToIndex(index, /*immediate=*/false); }
 
+int CarouselPanel::StepBackFrom(int selected) const {
+    return (scroll->ClosestIndex() >= StepCount() ? StepCount() : selected) - 1;
+}
+
 void CarouselPanel::ShowStarDisplay(bool show) {
     TobrelUtils::WaitToExecute(
         *this, [] { return bool(PNL_Currency::Inst); },

@@ -30,6 +30,9 @@ protected:
     void StartAt(int index);
     /// Glides to a card; the index is clamped.
     RoutineHandle GlideTo(int index);
+    /// Where a step back from the selected card leads. From a coming-soon card, which is never selected, that
+    /// is the last card before it.
+    int StepBackFrom(int selected) const;
     void SetScrollLocked(bool locked);
     /// Shows or hides the stars on the currency bar, once that exists.
     void ShowStarDisplay(bool show);

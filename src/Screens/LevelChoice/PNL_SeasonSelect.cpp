@@ -114,7 +114,7 @@ void PNL_SeasonSelect::BtnNext(bool force) {
 }
 
 void PNL_SeasonSelect::BtnPrev() {
-    if (!ScrollLocked()) StepTo(currentDisplayIndex - 1);
+    if (!ScrollLocked()) StepTo(StepBackFrom(currentDisplayIndex));
 }
 
 Routine PNL_SeasonSelect::StepAfterPause() {

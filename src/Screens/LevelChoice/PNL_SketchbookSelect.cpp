@@ -128,18 +128,17 @@ Routine PNL_SketchbookSelect::ShowPendingUnlocks() {
 
 int PNL_SketchbookSelect::StepCount() const { return BookCount(); }
 
-void PNL_SketchbookSelect::Step(int direction) {
-    Game::Inst->SetCurrentSketchbookIndex(
-        Clamp(Game::Inst->CurrentSketchbookIndex() + direction, 0, BookCount() - 1));
+void PNL_SketchbookSelect::StepTo(int index) {
+    Game::Inst->SetCurrentSketchbookIndex(Clamp(index, 0, BookCount() - 1));
     Refresh();
 }
 
 void PNL_SketchbookSelect::BtnNext(bool force) {
-    if (force || !ScrollLocked()) Step(+1);
+    if (force || !ScrollLocked()) StepTo(Game::Inst->CurrentSketchbookIndex() + 1);
 }
 
 void PNL_SketchbookSelect::BtnPrev() {
-    if (!ScrollLocked()) Step(-1);
+    if (!ScrollLocked()) StepTo(StepBackFrom(Game::Inst->CurrentSketchbookIndex()));
 }
 
 Routine PNL_SketchbookSelect::StepAfterPause() {

@@ -38,7 +38,7 @@ private:
     void OnCardSelected(int index) override { SetActiveBook(index); }
     int StepCount() const override;
 
-    void Step(int direction);
+    void StepTo(int index);
     Routine StepAfterPause();
     Routine UnlockBookCr(bool unlock);
     Routine ShowPendingUnlocks();
