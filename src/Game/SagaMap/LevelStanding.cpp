@@ -6,6 +6,13 @@
 
 using Tandrel::Game;
 
+int CurrentLevelCount() {
+    const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
+    return sketchbook ? sketchbook->LevelCount() : 0;
+}
+
+int LevelNumber(int levelIndex) { return Game::Inst->CurrentSketchbookStartLevel() + levelIndex + 1; }
+
 bool IsLevelOpen(int levelIndex) {
     const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
     return sketchbook && VaskUtils::At(sketchbook->levelPaths, levelIndex).Unlocked && sketchbook->Unlocked;

@@ -4,6 +4,13 @@
 
 #include "Engine/Scene/Object.h"
 
+/// How many levels the current sketchbook has: 0 when there is none.
+int CurrentLevelCount();
+
+/// The number by which the player knows that level of the current sketchbook, counted through its season
+/// from 1.
+int LevelNumber(int levelIndex);
+
 /// Whether that level of the current sketchbook may be played: both it and the sketchbook are unlocked.
 bool IsLevelOpen(int levelIndex);
 

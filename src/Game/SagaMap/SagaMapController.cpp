@@ -17,11 +17,6 @@ REGISTER_COMPONENT(SagaMapController);
 
 namespace {
 
-int CurrentLevelCount() {
-    const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
-    return sketchbook ? sketchbook->LevelCount() : 0;
-}
-
 bool CurrentSketchbookOpen() { return CurrentLevelCount() > 0 && IsLevelOpen(0); }
 
 }  // namespace

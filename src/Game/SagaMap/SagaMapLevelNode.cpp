@@ -2,8 +2,6 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/UI/Label.h"
-#include "Game/Definitions/SketchbookDefinition.h"
-#include "Game/Game.h"
 #include "Game/SagaMap/LevelStanding.h"
 #include "Game/SagaMap/SagaMapController.h"
 
@@ -26,8 +24,7 @@ void SagaMapLevelNode::InitializeNode(int id, Handle<SagaMapController> controll
 }
 
 void SagaMapLevelNode::UpdateData() {
-    const AssetRef<SketchbookDefinition> sketchbook = Tandrel::Game::Inst->CurrentSketchbook();
-    const bool hasLevel = sketchbook && levelID < sketchbook->LevelCount();
+    const bool hasLevel = levelID < CurrentLevelCount();
     Owner().SetActive(hasLevel);
     if (!hasLevel) return;
     ShowStars(StarsOfLevel(levelID), starFills);

@@ -14,6 +14,7 @@
 #include "Foundation/Utilities/RecycleAndForget.h"
 #include "Game/Game.h"
 #include "Game/Rewards/RewardBase.h"
+#include "Game/SagaMap/LevelStanding.h"
 #include "Game/SaveData/SaveProfile.h"
 #include "LevelPlay/Level/LevelAudio.h"
 #include "LevelPlay/Level/LevelSegment.h"
@@ -169,8 +170,7 @@ void PNL_EOR::DressForLevel() {
     if (Game::IsInDailyChallenge())
         levelNumtext->SetCSVLineNo(LocIDs::ChallengeLevelComplete);
     else
-        levelNumtext->SetCSVLineNo(LocIDs::LevelComplete, Game::Inst->CurrentSketchbookStartLevel() +
-                                                              Game::Inst->CurrentLevelIndex() + 1);
+        levelNumtext->SetCSVLineNo(LocIDs::LevelComplete, LevelNumber(Game::Inst->CurrentLevelIndex()));
 }
 
 void PNL_EOR::SpawnWinAnim() {

@@ -54,8 +54,9 @@ void PNL_Jackpot::OnQuit() {
 void PNL_Jackpot::Spin() {
     spun = false;
     currentMulti = VaskUtils::GetWeightedRandomItem(currentMultis);
+    const float currentRot = VaskUtils::GetRandom(currentMulti->wheelRotations);
     // The animation turns the wheel's parent by whole turns, so the wheel slows down onto this angle.
-    spinTransform->SetLocalAngle(VaskUtils::GetRandom(currentMulti->wheelRotations));
+    spinTransform->SetLocalAngle(currentRot);
     coinsWonText->SetText(fmt::format("{}", currentMulti->multiplier * PNL_EOR::CoinsEarned()));
     PNL_EOR::Inst->ResetJackpot();
     anim->SetTrigger("Spin");

@@ -22,13 +22,10 @@ REGISTER_COMPONENT(PNL_GameSelect);
 
 namespace {
 
-struct QuickPlay {
-    int seasonIndex = 0, sketchbookIndex = 0, levelIndex = 0;
-};
-PerRun<QuickPlay> quickPlay;
+PerRun<int> quickPlaySeasonIndex, quickPlaySketchbookIndex, quickPlayLevelIndex;
 
 const SeasonDefinition& QuickPlaySeason() {
-    return *VaskUtils::At(Game::Inst->seasonDefinitions, quickPlay->seasonIndex);
+    return *VaskUtils::At(Game::Inst->seasonDefinitions, *quickPlaySeasonIndex);
 }
 
 /// Null for a screen without a badge.
@@ -78,27 +75,28 @@ void PNL_GameSelect::ShowStars() {
 }
 
 void PNL_GameSelect::SetQuickPlay() {
-    const Game& game = *Game::Inst;
-    *quickPlay = {Game::CurrentSeasonIndex(), game.CurrentSketchbookIndex(), game.CurrentLevelIndex()};
+    *quickPlaySeasonIndex = Game::CurrentSeasonIndex();
+    *quickPlaySketchbookIndex = Game::Inst->CurrentSketchbookIndex();
+    *quickPlayLevelIndex = Game::Inst->CurrentLevelIndex();
     if (Inst) Inst->ShowQuickPlay();
 }
 
 void PNL_GameSelect::IncrementQuickPlay() {
-    Game::Inst->IncrementLevelTrackers(quickPlay->levelIndex, quickPlay->sketchbookIndex,
-                                       quickPlay->seasonIndex);
+    Game::Inst->IncrementLevelTrackers(*quickPlayLevelIndex, *quickPlaySketchbookIndex,
+                                       *quickPlaySeasonIndex);
     if (Inst) Inst->ShowQuickPlay();
 }
 
 void PNL_GameSelect::ShowQuickPlay() {
     if (!quickPlayLabel || !IsActiveAndEnabled()) return;
-    quickPlayLabel->SetSubstituteStrings(QuickPlaySeason().LevelCountBefore(quickPlay->sketchbookIndex) +
-                                         quickPlay->levelIndex + 1);
+    quickPlayLabel->SetSubstituteStrings(QuickPlaySeason().LevelCountBefore(*quickPlaySketchbookIndex) +
+                                         *quickPlayLevelIndex + 1);
 }
 
 void PNL_GameSelect::BtnOpenCurrentLevel() {
-    const auto [season, sketchbook, level] = *quickPlay;
+    const int season = *quickPlaySeasonIndex, sketchbook = *quickPlaySketchbookIndex;
     if (VaskUtils::At(QuickPlaySeason().sketchbookDefinitions, sketchbook)->Unlocked) {
-        Tandrel::LaunchQuickPlay(PanelID::GameSelect, season, sketchbook, level);
+        Tandrel::LaunchQuickPlay(PanelID::GameSelect, season, sketchbook, *quickPlayLevelIndex);
         return;
     }
     Game::SetCurrentSeasonIndex(season);

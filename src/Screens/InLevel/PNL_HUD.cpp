@@ -15,6 +15,7 @@
 #include "Foundation/Utilities/Routines.h"
 #include "Foundation/Utilities/Sight.h"
 #include "Game/Game.h"
+#include "Game/SagaMap/LevelStanding.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Hints/HintTrigger.h"
 #include "LevelPlay/Level/LevelAudio.h"
@@ -118,8 +119,7 @@ void PNL_HUD::ShowLevelTitle() {
     if (Game::IsInDailyChallenge())
         levelText->SetCSVLineNo(LocIDs::ChallengeLevel);
     else
-        levelText->SetCSVLineNo(
-            LocIDs::Level, Game::Inst->CurrentSketchbookStartLevel() + Game::Inst->CurrentLevelIndex() + 1);
+        levelText->SetCSVLineNo(LocIDs::Level, LevelNumber(Game::Inst->CurrentLevelIndex()));
 }
 
 void PNL_HUD::PlaceMarker(Animator& anim, UiRect& marker, float leadFraction) {

@@ -24,10 +24,9 @@ void LevelCard::Describe(Schema<LevelCard>& schema) {
 }
 
 void LevelCard::ShowSketchbookLevel(int levelIndex) {
-    const Game& game = *Game::Inst;
-    const LevelData& level = VaskUtils::At(game.CurrentSketchbook()->levelPaths, levelIndex);
+    const LevelData& level = VaskUtils::At(Game::Inst->CurrentSketchbook()->levelPaths, levelIndex);
     LevelIndex = levelIndex;
-    buttonText->SetText(std::to_string(game.CurrentSketchbookStartLevel() + levelIndex + 1));
+    buttonText->SetText(std::to_string(LevelNumber(levelIndex)));
     ShowLevel(level, StarsOfLevel(levelIndex), IsLevelOpen(levelIndex));
 }
 

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int rowsOnPage = 2;
 
-int LevelCount() {
-    const auto book = Game::Inst->CurrentSketchbook();
-    return book ? book->LevelCount() : 0;
-}
-
 }  // namespace
 
 void PNL_LevelSelect::Describe(Schema<PNL_LevelSelect>& schema) {
@@ -55,12 +50,12 @@ void PNL_LevelSelect::OnFrame() {
 
 void PNL_LevelSelect::UpdateLevels() {
     pageSize = NumButtons();
-    const int lastPage = (LevelCount() - 1) / pageSize;
+    const int lastPage = (CurrentLevelCount() - 1) / pageSize;
     currentPage = Clamp(currentPage, 0, lastPage);
     const int first = currentPage * pageSize;
 
     levelButtonHolder->columns = pageSize / rowsOnPage;
-    LevelButtonInstances.Show(std::min(pageSize, LevelCount() - first), levelButtonPrefab,
+    LevelButtonInstances.Show(std::min(pageSize, CurrentLevelCount() - first), levelButtonPrefab,
                               levelButtonHolder->Owner());
     for (int i = 0; i < LevelButtonInstances.Count(); ++i) LevelButtonInstances[i].Init(first + i);
 
@@ -82,7 +77,7 @@ void PNL_LevelSelect::ShowPage(int page) {
 void PNL_LevelSelect::GoToCurrent() { ShowPage(Game::Inst->CurrentLevelIndex() / NumButtons()); }
 
 void PNL_LevelSelect::GoToNextIncomplete() {
-    for (int level = 0; level < LevelCount(); ++level)
+    for (int level = 0; level < CurrentLevelCount(); ++level)
         if (StarsOfLevel(level) == 0) return ShowPage(level / NumButtons());
     ShowPage(0);
 }
