@@ -70,6 +70,8 @@ public:
     void Tap(const std::string& name);
     /// The names that `Tap` would take now, each once.
     std::vector<std::string> Buttons() const;
+    /// The path and text of each shown label whose text does not fit.
+    std::vector<std::string> ClippedLabels() const;
 
     void Back();
     void SetFocus(bool focused);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelManager.h"
@@ -80,6 +82,15 @@ std::vector<std::string> Driver::Buttons() const {
         std::ranges::for_each(button.operations, add);
     }
     return names;
+}
+
+std::vector<std::string> Driver::ClippedLabels() const {
+    RequireRunning();
+    std::vector<std::string> found;
+    for (const Handle<Label>& label : Scene::Root().GetAllBelow<Label>())
+        if (label->Enabled() && label->Layout().clipped)
+            found.push_back(label->Owner().Path() + ": " + label->Text());
+    return found;
 }
 
 }  // namespace Playtest

@@ -3,8 +3,6 @@
 #include <set>
 
 #include "Engine/Core/Failure.h"
-#include "Engine/Scene/Scene.h"
-#include "Engine/UI/Label.h"
 #include "Foundation/Localisation/LocManager.h"
 #include "Foundation/UI/Panels/Panel.h"
 #include "Foundation/UI/Panels/PanelManager.h"
@@ -37,7 +35,7 @@ public:
 
         const std::string file = fmt::format("{:02}-{}.png", ++pictures, stop.name);
         game.Shot(Platform::Files::Join(folder, file));
-        const Names clippedHere = ClippedLabels();
+        const std::vector<std::string> clippedHere = game.ClippedLabels();
         Print(Json{
             {"picture", file}, {"screens", game.Screens()}, {"popup", game.Popup()}, {"clipped", clippedHere}}
                   .dump());
@@ -72,14 +70,6 @@ private:
             Fail("On the way to the stop {}, {}", stop.name, failure.what());
         }
         game.Wait(settlingFrames);
-    }
-
-    static Names ClippedLabels() {
-        Names found;
-        for (const Handle<Label>& label : Scene::Root().GetAllBelow<Label>())
-            if (label->Enabled() && label->Layout().clipped)
-                found.insert(label->Owner().Path() + ": " + label->Text());
-        return found;
     }
 
     Driver game;
