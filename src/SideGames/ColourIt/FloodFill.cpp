@@ -1,7 +1,6 @@
 #include "SideGames/ColourIt/FloodFill.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 #include "SideGames/ColourIt/PictureLayers.h"
@@ -9,9 +8,16 @@
 namespace FloodFill {
 namespace {
 
-constexpr size_t ordinaryRegionSize = 65'000;
-
 enum class Visit : std::uint8_t { Unseen, UnseenMarker, Joined };
+
+/// A counting sort into as many piles as `ends` has, which is left with where each pile ends in `sorted`.
+template <class PileOf>
+void Deal(std::span<const int> items, std::span<int> sorted, std::span<int> ends, PileOf pileOf) {
+    std::ranges::fill(ends, 0);
+    for (const int item : items) ++ends[pileOf(item)];
+    std::exclusive_scan(ends.begin(), ends.end(), ends.begin(), 0);
+    for (const int item : items) sorted[ends[pileOf(item)]++] = item;
+}
 
 }  // namespace
 
@@ -32,7 +38,7 @@ std::vector<int> FindRegion(std::span<const Texel> pixels, int width, int seed, 
 
     // It is its own queue. The seed starts as unseen, so that a marker there is reached like any other.
     std::vector<int> region;
-    region.reserve(ordinaryRegionSize);
+    region.reserve(pixels.size());
     if (inPicture(seed)) region.push_back(seed);
 
     const auto mayJoin = [&](int index) {
@@ -60,28 +66,27 @@ std::vector<int> FindRegion(std::span<const Texel> pixels, int width, int seed, 
 }
 
 void SortByDistance(std::vector<int>& region, int width, Vec2i from) {
-    // A radix sort: comparing the pixels of a sky would take longer than a frame.
-    constexpr int digitBits = 11, digitMask = (1 << digitBits) - 1;
-    struct Entry {
-        int squaredDistance, index;
-    };
-    std::vector<Entry> entries(region.size()), sorted(region.size());
-    int farthest = 0;
-    std::ranges::transform(region, entries.begin(), [&](int index) {
+    if (region.empty()) return;
+    const auto squaredDistance = [=](int index) {
         const int dx = index % width - from.x, dy = index / width - from.y;
-        farthest = std::max(farthest, dx * dx + dy * dy);
-        return Entry{dx * dx + dy * dy, index};
-    });
+        return dx * dx + dy * dy;
+    };
+    // Comparing the pixels of a sky would take longer than a frame. They are dealt into rings of equal area
+    // instead, and then each ring, which fits the processor's cache, is dealt back in order.
+    constexpr int ringArea = 2048;
+    const int height = std::ranges::max(region) / width + 1;
+    const Vec2i farthest = glm::max(glm::abs(from), glm::abs(Vec2i(width, height) - from));
+    std::vector<int> byRing(region.size());
+    std::vector<int> ringEnds((farthest.x * farthest.x + farthest.y * farthest.y) / ringArea + 1);
+    Deal(region, byRing, ringEnds, [&](int index) { return squaredDistance(index) / ringArea; });
 
-    for (int shift = 0; farthest > 0; shift += digitBits, farthest >>= digitBits) {
-        const auto digitOf = [shift](Entry entry) { return entry.squaredDistance >> shift & digitMask; };
-        std::array<int, digitMask + 1> places{};
-        for (Entry entry : entries) ++places[digitOf(entry)];
-        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
-        for (Entry entry : entries) sorted[places[digitOf(entry)]++] = entry;
-        entries.swap(sorted);
+    std::vector<int> placeEnds(ringArea);
+    int start = 0;
+    for (const int end : ringEnds) {
+        Deal(std::span(byRing).subspan(start, end - start), std::span(region).subspan(start), placeEnds,
+             [&](int index) { return squaredDistance(index) % ringArea; });
+        start = end;
     }
-    std::ranges::transform(entries, region.begin(), &Entry::index);
 }
 
 }  // namespace FloodFill
