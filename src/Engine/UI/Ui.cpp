@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Render/Camera.h"
@@ -22,6 +23,7 @@ struct Gesture {
     Handle<Camera> camera;
     Vec2 start;
     bool dragging = false;
+    bool beganInFocus = Application::HasFocus();
 };
 PerRun<Gesture> gesture;
 
@@ -80,8 +82,10 @@ void FollowDrag(const PointerEvent& event) {
 
 void EndGesture(const PointerEvent& event) {
     const Gesture ended = std::exchange(*gesture, {});
-    const bool clicked =
-        !ended.dragging && NearestWith<PressHandler>(Ui::ObjectAt(event.screen)) == ended.pressed;
+    // Losing the focus lets go of the pointer, which is not the player's choice.
+    const bool interrupted = ended.beganInFocus && !Application::HasFocus();
+    const bool clicked = !ended.dragging && !interrupted &&
+                         NearestWith<PressHandler>(Ui::ObjectAt(event.screen)) == ended.pressed;
     Send(ended.pressed, &PressHandler::OnPointerUp, event);
     if (clicked) Send(ended.pressed, &PressHandler::OnPointerClick, event);
     if (ended.dragging) Send(ended.dragged, &DragHandler::OnEndDrag, event);

@@ -129,6 +129,10 @@ children:
     MoveTo({0, 0});
     Release();
     for (const char* name : {"Locked", "InGroup", "Covered"}) Click(PointOf(name));
+    Press(PointOf("Open"));
+    game.Send({Platform::InputEvent::Kind::FocusLost});
+    game.Send({Platform::InputEvent::Kind::FocusGained});
+    Release();
     EXPECT_EQ(clicks, Names{});
 
     const auto pressable = Ui::PressableButtons();
