@@ -9,6 +9,7 @@
 #include "Foundation/Utilities/RandomPicks.h"
 #include "Foundation/Utilities/ScreenMath.h"
 #include "Foundation/Utilities/Sight.h"
+#include "Platform/InputEvent.h"
 #include "Support/TestEngine.h"
 
 using namespace VaskUtils;
@@ -84,6 +85,22 @@ TEST(Geometry, CurvesSegmentsAndAngles) {
         EXPECT_EQ(MatchRevolution(angle, 0), matched) << angle;
     EXPECT_EQ(Sum({1, 2, 4}), 7);
     EXPECT_EQ(Product({2, 3, 4}), 24);
+}
+
+TEST(SingleTouch, FollowsOneFingerAndRemembersWhereItWas) {
+    using Kind = Platform::InputEvent::Kind;
+    TestEngine engine;
+    Vec3 position;
+    engine.Send({Kind::PointerDown, {10, 20}, 0});
+    EXPECT_TRUE(QVUtils::Input::JustTouchedDown());
+    engine.Send({Kind::PointerMove, {30, 20}, 0});
+    EXPECT_FALSE(QVUtils::Input::JustTouchedDown());
+    EXPECT_TRUE(QVUtils::Input::GetTouchPosition(position));
+
+    engine.Send({Kind::PointerDown, {90, 90}, 1});
+    position = {};
+    EXPECT_FALSE(QVUtils::Input::GetTouchPosition(position));
+    EXPECT_EQ(position, Vec3(30, 20, 0));
 }
 
 TEST(ScreenMath, ClassifiesTheAspectRatio) {

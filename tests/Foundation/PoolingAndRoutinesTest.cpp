@@ -88,6 +88,19 @@ TEST_F(PoolingTest, NeverHandsOutADestroyedInstanceOrOneFromAReplacedPool) {
     }
 }
 
+TEST_F(PoolingTest, ASwapPutsTheNewcomerInTheOthersPlace) {
+    engine.Write("Spark.yaml", "{PooledObject: {}}");
+    const auto parent = engine.Load("{at: [3, 4], angle: 90}");
+    const auto outgoing = Pooling::Spawn(puff, parent, Vec3(1, 2, 0), RotationZ(30));
+    const Object& incoming = outgoing->SwapFor(AnyTemplate::Load("Spark"))->Owner();
+    EXPECT_EQ(incoming.Name(), "Spark");
+    EXPECT_EQ(incoming.Parent(), parent);
+    EXPECT_LT(glm::distance(incoming.Position(), Vec3(1, 2, 0)), 1e-5);
+    EXPECT_NEAR(incoming.Angle(), 30, 1e-3);
+    EXPECT_FALSE(outgoing->InUse());
+    EXPECT_EQ(outgoing->Owner().Parent(), home);
+}
+
 TEST_F(PoolingTest, ADelayedRecycleHappensOnceAndNotAfterADisable) {
     const auto twice = Pooling::Spawn(puff), disabled = Pooling::Spawn(puff);
     twice->Recycle(2);
@@ -124,6 +137,7 @@ TEST_F(RoutinesTest, EachFinishesOnItsFrame) {
     expect(7, Delay(9, finish, {}, During(7)));
     expect(0, DelayFrames(0, finish));
     expect(3, DelayFrames(3, finish));
+    expect(1, NextPhysicsStep(finish));
     expect(1, WaitForCondition(always, finish));
     expect(30, WaitForCondition(never, finish, 0.5f));
     expect(92, WaitForConditionForDuration(broken, 1, finish));

@@ -59,6 +59,30 @@ class Panels : public ScreensFixture {
     void SetUp() override { Start(); }
 };
 
+TEST(PanelManager, SaysWhatIsWrongWithAScene) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{PanelManager: {}, children: [{PanelManager: {}}]}",
+         "Singleton Instance trying to be set multiple times"},
+        {"{PanelManager: {}, children: [{name: A$i, repeat: 2, use: UI/Overlay, id: HUD}]}",
+         "Unable to initialize panels. Multiple panels share same ID: A0, A1"},
+        {"{PanelManager: {}, children: [{name: A, Panel: {id: HUD}}]}",
+         "Could not find Animator component on 'A'"},
+        {"{PanelManager: {}, children: [{name: A, Panel: {id: HUD}, Animator: {states: {On: {}}}}]}",
+         "Could not find Canvas Group component on 'A'"},
+        {"{name: A, PanelNotifier: {panelToSwitchTo: HUD}, Animator: {states: {Go: {events: {0: "
+         "PanelNotifier.Switch}}}}}",
+         "Can't find Panel component anywhere above 'A' in the hierarchy, 'A (PanelNotifier)' can't switch "
+         "to HUD"}};
+    for (const auto& [scene, message] : cases) {
+        TestEngine engine;
+        engine.Load(scene);
+        engine.Run();
+        const Names errors = engine.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << scene;
+        EXPECT_TRUE(errors[0].starts_with(message)) << errors[0];
+    }
+}
+
 TEST_F(Panels, ButtonsSwitchScreensAndGoBack) {
     Names heard;
     Manager().OnScreenOpening.Connect([&](PanelID id) { heard.push_back("opening " + NameOf(id)); });
