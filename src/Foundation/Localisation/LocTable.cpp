@@ -65,11 +65,10 @@ void LocTable::FindLanguageColumns() {
         if (cell != header.end()) {
             locLanguageCellIndexIds[static_cast<int>(language)] = static_cast<int>(cell - header.begin());
         } else {
-            LocalisationOverrides::Debug::LogError(
-                fmt::format("Could not find \"{}\" in the Localisation Strings file. Did you rename this "
-                            "language? Please "
-                            "ensure both match up. Defaulting to English text for this language.",
-                            name));
+            LocalisationOverrides::Debug::LogError(fmt::format(
+                "Could not find \"{}\" in the Localisation Strings file. Did you rename this language? "
+                "Please ensure both match up. Defaulting to English text for this language.",
+                name));
         }
     }
 }

@@ -13,7 +13,7 @@ void UILocLabelTextMesh::Describe(Schema<UILocLabelTextMesh>& schema) {
 
 void UILocLabelTextMesh::Init() {
     UILocLabelText::Init();
-    originalMaterial = TextLabel().effects;
+    originalmaterial = TextLabel().effects;
 }
 
 void UILocLabelTextMesh::SetTextContent(const std::string& text, bool isRightToLeftLanguage) {
@@ -24,7 +24,7 @@ void UILocLabelTextMesh::SetTextContent(const std::string& text, bool isRightToL
 void UILocLabelTextMesh::OverrideFont(const FontOverrideScriptable* fonts) {
     if (!fonts || fonts->tmpFont.empty()) {
         UILocLabelText::OverrideFont(nullptr);
-        TextLabel().effects = originalMaterial;
+        TextLabel().effects = originalmaterial;
         return;
     }
     UseFont(fonts->tmpFont, fonts->tmpFontSizePercentage);

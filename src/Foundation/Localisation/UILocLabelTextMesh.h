@@ -18,7 +18,7 @@ private:
 
     LocManager::FontStyles translatedFontStyle = LocManager::FontStyles::Stroked;
 
-    LabelEffects originalMaterial;
+    LabelEffects originalmaterial;
 };
 
 }  // namespace Quorvant

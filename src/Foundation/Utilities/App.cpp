@@ -39,20 +39,20 @@ void App::OnLoaded() {
 void App::OnFrame() {
     // The same as the time scale over the scaled frame time, but defined while time stands still.
     if (Time::RealDelta() <= 0) return;
-    accum += 1 / Time::RealDelta();
-    timeLeft -= Time::Delta();
-    ++frames;
-    if (timeLeft > 0) return;
+    m_accum += 1 / Time::RealDelta();
+    m_timeLeft -= Time::Delta();
+    ++m_frames;
+    if (m_timeLeft > 0) return;
 
-    const float mean = accum / static_cast<float>(frames);
+    const float mean = m_accum / static_cast<float>(m_frames);
     if (mean != fps) {
         fps = mean;
-        fpsFormat = fmt::format("{:.2f} FPS", mean);
-        color = mean < 30 ? red : mean < 55 ? yellow : green;
+        m_fpsFormat = fmt::format("{:.2f} FPS", mean);
+        m_color = mean < 30 ? red : mean < 55 ? yellow : green;
     }
-    accum = 0;
-    frames = 0;
-    timeLeft = fpsUpdateInterval;
+    m_accum = 0;
+    m_frames = 0;
+    m_timeLeft = fpsUpdateInterval;
 }
 
 void App::SetNewRes() { FillDisplay(*NewRes); }

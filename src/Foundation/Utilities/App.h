@@ -28,8 +28,8 @@ public:
     /// The mean frame rate over the last `fpsUpdateInterval`.
     static float FPS() { return Inst ? Inst->fps : 0; }
     /// That rate as a text, and as red below 30, yellow below 55 and green above.
-    const std::string& FpsText() const { return fpsFormat; }
-    Color FpsColor() const { return color; }
+    const std::string& FpsText() const { return m_fpsFormat; }
+    Color FpsColor() const { return m_color; }
 
     /// Each fills the display at that resolution.
     static void SetNewRes();
@@ -49,10 +49,10 @@ private:
     int maxLogs = 20, stackTraceLines = 3;
     Color errorColor = red, warningColor = yellow, logColor = Color::White();
 
-    float fps = 60, accum = 0, timeLeft = 0;
-    int frames = 0;
-    std::string fpsFormat;
-    Color color = green;
+    float fps = 60, m_accum = 0, m_timeLeft = 0;
+    int m_frames = 0;
+    std::string m_fpsFormat;
+    Color m_color = green;
 };
 
 namespace VaskUtils {

@@ -15,6 +15,8 @@ REGISTER_COMPONENT(Screenshot);
 REGISTER_COMPONENT(DebugFastForward);
 REGISTER_COMPONENT(DrawHelper);
 REGISTER_COMPONENT(Framerate);
+REGISTER_ASSET(Quorvant::PlistSKAdNetworkEntries);
+REGISTER_ASSET(Quorvant::PlistValueEntry);
 
 namespace {
 

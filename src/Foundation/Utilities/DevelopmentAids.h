@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/Asset.h"
 #include "Engine/Scene/Component.h"
 
 namespace EditorBypass {
@@ -37,3 +38,11 @@ private:
 class DebugFastForward : public Component {};
 class DrawHelper : public Component {};
 class Framerate : public Component {};
+
+namespace Quorvant {
+
+// Assets that only the packaging of an iOS build reads: the running game finds no data in them.
+struct PlistSKAdNetworkEntries : Asset {};
+struct PlistValueEntry : Asset {};
+
+}  // namespace Quorvant

@@ -13,13 +13,13 @@ Vec2 VaskUtils::GetRelativePositionTo(const UiRect& r1, const UiRect& r2) {
     return GetRelativePositionToAncestor(r1) - GetRelativePositionToAncestor(r2);
 }
 
-void TobrelUtils::CenterScrollElement(ScrollView& view, const UiRect& element, bool respectViewportArea) {
+void TobrelUtils::CenterScrollElement(ScrollView& view, const UiRect& element, bool _respectViewportArea) {
     Object& content = view.Content().Owner();
     const Object& viewport = view.Viewport().Owner();
     const Vec2 axes(view.horizontal, view.vertical);
     content.SetLocalPosition(content.LocalPosition() -
                              viewport.ToLocal(element.Owner().Position()) * Vec3(axes, 1));
-    if (!respectViewportArea) return;
+    if (!_respectViewportArea) return;
 
     const Rect inner = view.Content().AreaIn(viewport), outer = view.Viewport().Area();
     Vec2 shift;

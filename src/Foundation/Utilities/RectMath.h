@@ -16,7 +16,8 @@ Vec2 GetRelativePositionTo(const UiRect& r1, const UiRect& r2);
 
 namespace TobrelUtils {
 
-/// Scrolls the element to the viewport's origin; with `respectViewportArea`, only as far as the content goes.
-void CenterScrollElement(ScrollView& view, const UiRect& element, bool respectViewportArea = true);
+/// Scrolls the element to the viewport's origin; with `_respectViewportArea`, only as far as the content
+/// goes.
+void CenterScrollElement(ScrollView& view, const UiRect& element, bool _respectViewportArea = true);
 
 }  // namespace TobrelUtils

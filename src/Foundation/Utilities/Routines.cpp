@@ -220,9 +220,9 @@ Routine RepeatIntervalTilCondition(float interval, Predicate endCondition, Actio
 
 namespace TobrelUtils {
 
-RoutineHandle WaitToExecute(Component& runOn, float duration, Action callback, bool useRealtime) {
+RoutineHandle WaitToExecute(Component& runOn, float duration, Action callback, bool _useRealtime) {
     return runOn.StartRoutine(CallbackAfterOperation_CR(
-        useRealtime ? RealSeconds(duration) : Seconds(duration), std::move(callback)));
+        _useRealtime ? RealSeconds(duration) : Seconds(duration), std::move(callback)));
 }
 
 RoutineHandle WaitToExecute(Component& runOn, Predicate condition, Action callback) {
@@ -231,9 +231,9 @@ RoutineHandle WaitToExecute(Component& runOn, Predicate condition, Action callba
 }
 
 RoutineHandle ExecuteOnConditionOrAfterTime(Component& runOn, Predicate condition, float maxDuration,
-                                            Action callback, bool useRealtime) {
+                                            Action callback, bool _useRealtime) {
     return runOn.StartRoutine(
-        WaitForConditionOrTime_CR(std::move(condition), maxDuration, useRealtime, std::move(callback)));
+        WaitForConditionOrTime_CR(std::move(condition), maxDuration, _useRealtime, std::move(callback)));
 }
 
 RoutineHandle ExecuteAtEndOfFrame(Component& runOn, Action callback) {
@@ -254,10 +254,11 @@ Routine CallbackAfterOperation_CR(Routine operation, Action callback) {
     Call(callback);
 }
 
-Routine WaitForConditionOrTime_CR(Predicate condition, float maxDuration, bool useRealtime, Action callback) {
+Routine WaitForConditionOrTime_CR(Predicate condition, float maxDuration, bool _useRealtime,
+                                  Action callback) {
     for (double timer = 0; !Reached(timer, maxDuration) && !condition();) {
         co_await OneFrame();
-        timer += useRealtime ? Time::RealDelta() : Time::Delta();
+        timer += _useRealtime ? Time::RealDelta() : Time::Delta();
     }
     Call(callback);
 }

@@ -84,16 +84,16 @@ void EnableObjectAndPlay(Handle<Animator> anim, std::string state, Component& ru
 /// Deferred calls, which start themselves on the given component.
 namespace TobrelUtils {
 
-RoutineHandle WaitToExecute(Component& runOn, float duration, Action callback, bool useRealtime = false);
+RoutineHandle WaitToExecute(Component& runOn, float duration, Action callback, bool _useRealtime = false);
 /// Tests the condition at once, so the callback may run inside this call.
 RoutineHandle WaitToExecute(Component& runOn, Predicate condition, Action callback);
 RoutineHandle ExecuteOnConditionOrAfterTime(Component& runOn, Predicate condition, float maxDuration,
-                                            Action callback, bool useRealtime = false);
+                                            Action callback, bool _useRealtime = false);
 RoutineHandle ExecuteAtEndOfFrame(Component& runOn, Action callback);
 RoutineHandle ExecuteAfterFrames(Component& runOn, int frames, Action callback);
 
 Routine CallbackAfterOperation_CR(Wait wait, Action callback);
 Routine CallbackAfterOperation_CR(Routine operation, Action callback);
-Routine WaitForConditionOrTime_CR(Predicate condition, float maxDuration, bool useRealtime, Action callback);
+Routine WaitForConditionOrTime_CR(Predicate condition, float maxDuration, bool _useRealtime, Action callback);
 
 }  // namespace TobrelUtils

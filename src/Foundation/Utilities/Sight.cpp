@@ -47,11 +47,11 @@ Vec3 AveragedNormal(std::span<const ContactPoint> contacts) {
 
 }  // namespace VaskUtils
 
-void TobrelUtils::SetPhysics2DState(const Component& beside, bool enabled, bool searchChildren,
-                                    bool searchDisabled) {
+void TobrelUtils::SetPhysics2DState(const Component& beside, bool enabled, bool _searchChildren,
+                                    bool _searchDisabled) {
     const Object& object = beside.Owner();
-    const Include include = searchDisabled ? Include::All : Include::Active;
+    const Include include = _searchDisabled ? Include::All : Include::Active;
     for (const auto& collider :
-         searchChildren ? object.GetAllBelow<Collider>(include) : object.GetAll<Collider>())
+         _searchChildren ? object.GetAllBelow<Collider>(include) : object.GetAll<Collider>())
         collider->SetEnabled(enabled);
 }

@@ -26,12 +26,12 @@ Vec3 AveragedNormal(std::span<const ContactPoint> contacts);
 namespace TobrelUtils {
 
 /// Enables or disables the colliders on the component's object, and those below it when asked.
-void SetPhysics2DState(const Component& beside, bool enabled, bool searchChildren = false,
-                       bool searchDisabled = false);
+void SetPhysics2DState(const Component& beside, bool enabled, bool _searchChildren = false,
+                       bool _searchDisabled = false);
 /// The same, since every collider in this engine is a 2D one.
-inline void SetPhysicsState(const Component& beside, bool enabled, bool searchChildren = false,
-                            bool searchDisabled = false) {
-    SetPhysics2DState(beside, enabled, searchChildren, searchDisabled);
+inline void SetPhysicsState(const Component& beside, bool enabled, bool _searchChildren = false,
+                            bool _searchDisabled = false) {
+    SetPhysics2DState(beside, enabled, _searchChildren, _searchDisabled);
 }
 
 }  // namespace TobrelUtils

@@ -11,6 +11,8 @@ namespace TimeUtils {
 
 /// Each letter stands for one digit; every other character stands for itself.
 inline constexpr std::string_view DATE_TIME_FORMAT = "dd/MM/yyyy HH:mm:ss";
+/// Stored times follow no player's locale: Gregorian dates, Western digits and fixed separators.
+inline constexpr std::string_view APPLIED_CULTURE = "C";
 /// The minimum date, which callers read as "never".
 inline constexpr DateTime DEFAULT{};
 

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(SuperButton);
 namespace {
 
 constexpr float lockMargin = 0.05f;  // seconds that the lock outlasts the animation's nominal length
+constexpr Vec2 vec2Up{0, 1}, vec2Right{1, 0};
 PerRun<double> cooldownEndTime;
 
 }  // namespace
@@ -84,10 +85,10 @@ Routine SuperButton::Animate() {
 
 void SuperButton::ShowProgress(float progress) {
     if (animationType == AnimationTypes::Scale) {
-        Animated().Owner().SetLocalScale(rest->scale * animCurveScale.Evaluate(progress));
+        Animated().Owner().SetLocalScale(rest->origScale * animCurveScale.Evaluate(progress));
     } else {
-        const Vec2 direction = animationType == AnimationTypes::MoveUpDown ? Vec2(0, 1) : Vec2(1, 0);
-        Animated().SetAnchoredPosition(rest->anchoredPosition +
+        const Vec2 direction = animationType == AnimationTypes::MoveUpDown ? vec2Up : vec2Right;
+        Animated().SetAnchoredPosition(rest->origAnchoredPos +
                                        direction * moveDistance * animCurveMove.Evaluate(progress));
     }
     if (highlightCanvasGroup) highlightCanvasGroup->alpha = animCurveHighlight.Evaluate(progress);
@@ -106,8 +107,8 @@ void SuperButton::OnDisable() {
 
 void SuperButton::PutBack() {
     if (!rest) return;
-    Animated().Owner().SetLocalScale(rest->scale);
-    Animated().SetAnchoredPosition(rest->anchoredPosition);
+    Animated().Owner().SetLocalScale(rest->origScale);
+    Animated().SetAnchoredPosition(rest->origAnchoredPos);
     if (highlightCanvasGroup && !animCurveHighlight.keys.empty())
         highlightCanvasGroup->alpha = animCurveHighlight.keys.back().value;
     rest.reset();

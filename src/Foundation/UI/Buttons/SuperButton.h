@@ -29,8 +29,8 @@ public:
 
 private:
     struct Pose {
-        Vec3 scale;
-        Vec2 anchoredPosition;
+        Vec3 origScale;
+        Vec2 origAnchoredPos;
     };
 
     void OnEnable() override { ShowInteractable(); }

@@ -15,6 +15,8 @@ class RateMePrompt;
 /// the signals below.
 class PanelManager : public Component {
 public:
+    using PanelEventDelegate = Signal<PanelID, bool>;
+
     static inline Handle<PanelManager> Instance;
 
     static void Describe(Schema<PanelManager>& schema);
@@ -64,7 +66,7 @@ public:
     Handle<RateMePrompt> rateMe;
 
     /// After `EnableScreen` (true) or `DisableScreen` (false).
-    Signal<PanelID, bool> OnPanelStateChanged;
+    PanelEventDelegate OnPanelStateChanged;
     /// Before `EnableScreen` shows a screen; the hub marks its badges as seen from here.
     Signal<PanelID> OnScreenOpening;
     /// A screen with that configuration has been enabled; the navigation bar shows it.

@@ -14,8 +14,7 @@ class BasicPanel;
 class PopupMessageBase : public Component {
 public:
     /// One popup. A text that is `None` shows as its layout was authored. Name the fields that matter:
-    ///     PopupOrQueue({.titleLabelsID = LocIDs::Failed, .popupId = PopupIDs::YesNo, .confirmCallback =
-    ///     {reset}});
+    ///     PopupOrQueue({.popupId = PopupIDs::YesNo, .confirmCallback = {reset}});
     struct PopupInfo {
         static void Describe(Schema<PopupInfo>& schema);
 

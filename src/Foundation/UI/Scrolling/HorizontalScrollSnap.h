@@ -11,6 +11,7 @@ class UiRect;
 class HorizontalScrollSnap : public Component {
 public:
     NAMED_MEMBER_ENUM(ScrollStates, Idle, DragStart, Dragging, DragEnd, FreeMoving, Snapping);
+    using ItemPosChangeEvent = Signal<UiRect&, float>;
 
     static void Describe(Schema<HorizontalScrollSnap>& schema);
 
@@ -27,7 +28,7 @@ public:
     void TriggerPosChangedCallbacks();
 
     /// An item and its distance from the viewport's pivot line, in every frame in which the strip moves.
-    Signal<UiRect&, float> OnItemPosChanged;
+    ItemPosChangeEvent OnItemPosChanged;
     /// Never raised: `SnapIndex` tells which item is chosen.
     Signal<int> OnValueChange;
     Handle<ScrollView> scrollRect;

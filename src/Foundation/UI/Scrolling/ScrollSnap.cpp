@@ -90,7 +90,7 @@ void ScrollSnap::OnFrame() {
 void ScrollSnap::BeginDrag() {
     if (!initialised) return;
     motion.Stop();
-    buttonScroll->inertia = true;
+    buttonScroll->inertia = true;  // every snap switches it off, also the jump to the first item
     moving = true;
 }
 
@@ -101,10 +101,10 @@ void ScrollSnap::EndDrag() {
 }
 
 Routine ScrollSnap::Settle() {
-    for (float last = -Infinity;;) {
+    for (float lastSliderPos = -Infinity;;) {
         co_await OneFrame();
         const float now = buttonHolder->AnchoredPosition()[Axis()];
-        if (std::abs(now - std::exchange(last, now)) <= sliderStopSpeed * Time::Delta()) break;
+        if (std::abs(now - std::exchange(lastSliderPos, now)) <= sliderStopSpeed * Time::Delta()) break;
     }
     SnapToIndex(closestIndex, /*immediate=*/false);
 }
