@@ -20,7 +20,7 @@ REGISTER_COMPONENT(Store);
 
 void Store::OnWake() {
     Inst = this;
-    EnableSwitch::coinBoostActiveHook = [] { return Inst && Inst->CoinBoostActive(); };
+    *EnableSwitch::coinBoostActiveHook = [] { return Inst && Inst->CoinBoostActive(); };
 }
 
 void Store::ReadProfile() {

@@ -82,11 +82,6 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
 
-void Preferences::DeleteAll() {
-    changed |= !values.empty();
-    values.clear();
-}
-
 void Preferences::Save() {
     if (!changed) return;
     Json stored = Json::object();

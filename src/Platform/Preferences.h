@@ -24,7 +24,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes the file if anything changed; a failure is logged. Also happens when the player leaves.
     void Save();

@@ -60,6 +60,7 @@ V FromNumbers(Vec4 numbers) {
 template <class T, class Getter, class Setter>
 struct Field final : FieldInfo {
     using V = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
+    static constexpr bool isNumeric = channels<V> != 0;
     static constexpr bool isMember = std::is_null_pointer_v<Setter>;
 
     Field(Getter get, Setter set) : get(get), set(set) {}
@@ -73,18 +74,16 @@ struct Field final : FieldInfo {
     void Check(const Node& value, const ReadContext& context) const override { ReadAs<V>(value, context); }
     int Channels() const override { return channels<V>; }
     Vec4 ParseNumbers([[maybe_unused]] const Node& value) const override {
-        if constexpr (channels < V >> 0) return ToNumbers(ReadAs<V>(value));
+        if constexpr (isNumeric) return ToNumbers(ReadAs<V>(value));
         return {};
     }
     Vec4 Numbers([[maybe_unused]] void* target) const override {
-        if constexpr (channels < V >> 0) return ToNumbers<V>(std::invoke(get, Target<T>(target)));
+        if constexpr (isNumeric) return ToNumbers<V>(std::invoke(get, Target<T>(target)));
         return {};
     }
     void SetNumbers([[maybe_unused]] void* target, [[maybe_unused]] Vec4 numbers) const override {
-        if constexpr (channels < V >> 0 && isMember)
-            std::invoke(get, Target<T>(target)) = FromNumbers<V>(numbers);
-        if constexpr (channels < V >> 0 && !isMember)
-            std::invoke(set, Target<T>(target), FromNumbers<V>(numbers));
+        if constexpr (isNumeric && isMember) std::invoke(get, Target<T>(target)) = FromNumbers<V>(numbers);
+        if constexpr (isNumeric && !isMember) std::invoke(set, Target<T>(target), FromNumbers<V>(numbers));
     }
     std::function<void()> Snapshot([[maybe_unused]] void* target) const override {
         if constexpr (std::is_integral_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string> ||

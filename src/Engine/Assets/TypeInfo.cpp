@@ -44,12 +44,6 @@ const TypeInfo* TypeInfo::Of(const Component& component) {
     return found == Registered().byCppType.end() ? nullptr : found->second;
 }
 
-std::vector<const TypeInfo*> TypeInfo::AllComponents() {
-    std::vector<const TypeInfo*> types;
-    for (const auto& [name, type] : Registered().components) types.push_back(type);
-    return types;
-}
-
 bool TypeInfo::Register(const TypeInfo& type) {
     TypesByName& types = type.matches ? Registered().components : Registered().assets;
     if (!types.emplace(type.name, &type).second) Fail("Two types are registered as '{}'", type.name);

@@ -45,7 +45,6 @@ public:
     static const TypeInfo* FindAsset(std::string_view name);
     /// The component's own type, or null when it is not registered.
     static const TypeInfo* Of(const Component& component);
-    static std::vector<const TypeInfo*> AllComponents();
     static bool Register(const TypeInfo& type);
 
     const FieldInfo* FindField(std::string_view field) const;

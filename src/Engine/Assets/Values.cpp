@@ -35,9 +35,7 @@ Color HexColor(const Node& node, std::string_view text) {
     const char* end = text.data() + text.size();
     if ((text.size() != 7 && text.size() != 9) || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
         node.Fail("expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", not '{}'", text);
-    if (text.size() == 7) bits = bits << 8 | 0xFF;
-    const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return Color::FromRgba(text.size() == 7 ? bits << 8 | 0xFF : bits);
 }
 
 Curve NamedCurve(const Node& node) {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <limits>
 
 // Vectors start as zero, matrices and rotations as the identity. Angles are in degrees, anticlockwise.
@@ -88,6 +89,11 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    /// From 0xRRGGBBAA.
+    static constexpr Color FromRgba(std::uint32_t bits) {
+        const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
+        return {channel(24), channel(16), channel(8), channel(0)};
+    }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -6,7 +6,6 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
-#include "Engine/Render/Bounds.h"
 
 REGISTER_COMPONENT(Camera);
 
@@ -58,13 +57,6 @@ Rect Camera::PixelRect(Vec2i targetSize) const {
 }
 
 float Camera::Aspect() const { return AspectOf(PixelRect()); }
-
-Rect Camera::WorldRect() const {
-    Rect bounds = Bounds::none;
-    for (Vec2 corner : Bounds::Corners({{0, 0}, {1, 1}}))
-        Bounds::Grow(bounds, ViewportToWorld(Vec3(corner, 0)));
-    return bounds;
-}
 
 Vec2 Camera::HalfExtent(float distance, float aspect) const {
     return Vec2(aspect, 1) *

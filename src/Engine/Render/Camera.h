@@ -22,8 +22,6 @@ public:
     /// Its part of the window, in pixels.
     Rect PixelRect() const;
     float Aspect() const;
-    /// The upright box around what an orthographic camera sees.
-    Rect WorldRect() const;
 
     // Screen points are in pixels and viewport points in fractions of its view, both from the bottom left.
     // Their z is the distance in front of the camera.

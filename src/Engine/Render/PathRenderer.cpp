@@ -24,13 +24,6 @@ void PathRenderer::SetWidths(float start, float end) {
     widthCurve.keys = {{0, start, end - start, end - start}, {1, end, end - start, end - start}};
 }
 
-void PathRenderer::SetColors(Color start, Color end) {
-    std::erase_if(gradient.stops,
-                  [](const Gradient::Stop& stop) { return stop.time <= 0 || stop.time >= 1; });
-    gradient.stops.insert(gradient.stops.begin(), {0, start});
-    gradient.stops.push_back({1, end});
-}
-
 Rect PathRenderer::WorldBounds() const {
     const std::vector<Vec2> path = WorldPath();
     if (path.empty()) return Renderer::WorldBounds();

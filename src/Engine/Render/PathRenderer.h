@@ -15,16 +15,11 @@ class PathRenderer : public Renderer {
 public:
     static void Describe(Schema<PathRenderer>& schema);
 
-    float StartWidth() const { return WidthAt(0); }
-    float EndWidth() const { return WidthAt(1); }
     /// The width changes evenly from one end to the other.
     void SetWidths(float start, float end);
     void SetWidth(float value) { SetWidths(value, value); }
 
     Color StartColor() const { return gradient.Evaluate(0); }
-    Color EndColor() const { return gradient.Evaluate(1); }
-    /// Sets the colours at the ends. The gradient's stops between them stay.
-    void SetColors(Color start, Color end);
     /// One colour all along.
     void SetColor(Color color) { gradient = Gradient::Solid(color); }
 

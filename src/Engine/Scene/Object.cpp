@@ -183,7 +183,6 @@ void Object::MarkPoseStale() {
 
 void Object::UpdateWorldPose() const {
     poseStale = false;
-    ++world.version;
     if (!parent) return;
     Mat4 local = glm::mat4_cast(localRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];

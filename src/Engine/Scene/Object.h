@@ -53,6 +53,8 @@ public:
     int SiblingIndex() const;
     /// The index is clamped.
     void SetSiblingIndex(int index);
+    /// How many objects are above it.
+    int Depth() const { return Parent() ? parent->Depth() + 1 : 0; }
     /// Whether it is `ancestor` or below it.
     bool IsWithin(const Object& ancestor) const;
     /// The shallowest descendant of that name, active or not; "A/B" finds B below A.
@@ -82,8 +84,6 @@ public:
     const Mat4& WorldMatrix() const { return World().matrix; }
     Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
     Vec3 ToLocal(Vec3 worldPoint) const;
-    /// Differs from an earlier reading when the world pose may have changed since.
-    uint32_t PoseVersion() const { return World().version; }
 
     /// On an active object the component wakes and is enabled at once.
     template <class T>
@@ -140,7 +140,6 @@ private:
         Mat4 matrix;
         Quat rotation;
         Vec3 scale{1};
-        uint32_t version = 0;
     };
 
     explicit Object(std::string name);

@@ -22,9 +22,7 @@ float RasterSize(float shownPixels) {
 }
 
 Color ColorOf(const TagColour& tag, const Color& own) {
-    if (!tag) return own;
-    const auto channel = [&](int shift) { return static_cast<float>(*tag >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0) * own.a};
+    return tag ? Color::FromRgba(*tag) * Color::White().WithAlpha(own.a) : own;
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 
 PerRun<std::vector<Layout*>> enabledLayouts;
 
-int DepthOf(const Object& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
-
 }  // namespace
 
 void Layout::OnEnable() { enabledLayouts->push_back(this); }
@@ -21,7 +19,7 @@ void Layout::OnDisable() { std::erase(*enabledLayouts, this); }
 
 void Layout::UpdateAll() {
     auto& layouts = *enabledLayouts;
-    std::ranges::stable_sort(layouts, {}, [](const Layout* layout) { return DepthOf(layout->Owner()); });
+    std::ranges::stable_sort(layouts, {}, [](const Layout* layout) { return layout->Owner().Depth(); });
     std::for_each(layouts.rbegin(), layouts.rend(),
                   [](Layout* layout) { Guarded(*layout, [&] { layout->Measure(); }); });
     for (Layout* layout : layouts) Guarded(*layout, [&] { layout->Arrange(); });

@@ -15,7 +15,6 @@ public:
 
     UiRect& Content() const { return *content; }
     UiRect& Viewport() const;
-    bool IsDragging() const { return dragging; }
     /// Moves the content, within its ends, to bring something in it to the middle of the viewport.
     void CenterOn(const UiRect& item);
 

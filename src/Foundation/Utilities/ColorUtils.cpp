@@ -17,8 +17,7 @@ Color HexToColor(std::string_view hex) {
     if (hex.size() < digits ||
         std::from_chars(hex.data(), hex.data() + digits, rgb, 16).ptr != hex.data() + digits)
         Fail("'{}' does not start with six hexadecimal digits", hex);
-    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xFF) / 255; };
-    return {channel(16), channel(8), channel(0), 1};
+    return Color::FromRgba(rgb << 8 | 0xFF);
 }
 
 }  // namespace VaskUtils

@@ -21,7 +21,6 @@ struct TimeSpan {
     static constexpr TimeSpan MaxValue() { return {std::numeric_limits<std::int64_t>::max()}; }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
 

@@ -9,8 +9,8 @@ namespace VaskUtils {
 
 float MatchRevolution(float deg, float reference) {
     const float excess = deg - reference;
-    return deg -
-           std::copysign(std::ceil(std::abs(excess) / 360 - 0.5f), excess) * 360 * (std::abs(excess) > 180);
+    const float turns = std::ceil(std::abs(excess) / 360 - 0.5f);
+    return deg - std::copysign(turns * 360, excess);
 }
 
 float SumTo(const std::vector<float>& values, int index) {

@@ -75,8 +75,7 @@ Vec3 GetBezierPoint(const std::vector<Vec3>& points, float t);
 
 template <class V>
 V NearestPointOnFiniteLine(V point, V start, V end) {
-    const V direction = Normalized(end - start);
-    return start + direction * Clamp(glm::dot(point - start, direction), 0.0f, glm::distance(start, end));
+    return NearestOnSegment(point, start, end);
 }
 template <class V>
 float DistanceToFiniteLine(V point, V start, V end) {

@@ -1,9 +1,9 @@
 #include "Foundation/Utilities/RandomPicks.h"
 
 #include <cmath>
-#include <numeric>
 
 #include "Engine/Core/Math.h"
+#include "Foundation/Utilities/Geometry.h"
 
 bool TobrelUtils::GetWeightedIndex(const std::vector<float>& weights, float selection, int& index) {
     selection = Clamp01(selection);
@@ -21,13 +21,6 @@ bool TobrelUtils::GetWeightedIndex(const std::vector<float>& weights, float sele
 }
 
 namespace VaskUtils {
-namespace {
-
-float Total(const std::vector<float>& weights) {
-    return std::accumulate(weights.begin(), weights.end(), 0.0f);
-}
-
-}  // namespace
 
 int GetPercentageIndex(const std::vector<float>& weights, float t) {
     float sum = 0;
@@ -37,7 +30,7 @@ int GetPercentageIndex(const std::vector<float>& weights, float t) {
 }
 
 int GetWeightedRandomIndex(const std::vector<float>& weights) {
-    return GetPercentageIndex(weights, Random::Range(0, Total(weights)));
+    return GetPercentageIndex(weights, Random::Range(0, Sum(weights)));
 }
 
 std::vector<int> WeightedShuffledIndicies(std::vector<float> weights) {
@@ -48,7 +41,7 @@ std::vector<int> WeightedShuffledIndicies(std::vector<float> weights) {
 
 void InsertProbabilityAndScaleOthers(std::vector<float>& weights, int insertionIndex, float newValue) {
     if (insertionIndex != std::ssize(weights)) At(weights, insertionIndex);
-    const float sum = Total(weights);
+    const float sum = Sum(weights);
     for (float& weight : weights) weight = weight * (1 - newValue) / sum;
     weights.insert(weights.begin() + insertionIndex, newValue);
 }

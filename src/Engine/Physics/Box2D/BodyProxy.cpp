@@ -171,12 +171,6 @@ void BodyProxy::AfterStep() {
     lastPose = Pose::Of(*object);
 }
 
-int BodyProxy::Depth() const {
-    int depth = 0;
-    for (Handle<Object> above = object->Parent(); above; above = above->Parent()) ++depth;
-    return depth;
-}
-
 Vec2 BodyProxy::VelocityBefore(Vec2 point) const {
     return FromBox2D(velocityBefore + b2Cross(spinBefore, ToBox2D(point) - centerBefore));
 }

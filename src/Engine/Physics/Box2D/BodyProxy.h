@@ -37,8 +37,6 @@ public:
     Handle<Body> Source() const { return body; }
     /// Whether it stands in for a collider that has no body.
     bool Bodiless() const { return bodiless; }
-    /// How many objects are above its own.
-    int Depth() const;
 
 private:
     void ApplyType();

@@ -105,7 +105,7 @@ void PhysicsWorld::Step(float seconds) {
 
     // Moving an object moves what hangs below it, so those below must be put right afterwards.
     std::stable_sort(bodies.begin(), bodies.end(),
-                     [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+                     [](const auto& a, const auto& b) { return a->Owner().Depth() < b->Owner().Depth(); });
     for (const auto& body : bodies) body->AfterStep();
 
     contacts.RecordCollisions(world);

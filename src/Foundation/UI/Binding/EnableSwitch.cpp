@@ -27,7 +27,7 @@ void EnableSwitch::Describe(Schema<EnableSwitch>& schema) {
 
 void EnableSwitch::Init() {
     UpdateUiElement(DataField::UnlimitedHints, true);
-    UpdateUiElement(DataField::CoinBoostActive, coinBoostActiveHook && coinBoostActiveHook());
+    UpdateUiElement(DataField::CoinBoostActive, *coinBoostActiveHook && (*coinBoostActiveHook)());
 }
 
 void EnableSwitch::OnEnable() {

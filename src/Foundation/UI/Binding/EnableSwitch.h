@@ -22,7 +22,7 @@ public:
     /// Publishes the keys' starting values. The first switch of a run to be enabled does so.
     static void Init();
     /// How `Init` learns whether the coin boost is running. Without it, it is not.
-    static inline bool (*coinBoostActiveHook)() = nullptr;
+    static inline PerRun<Predicate> coinBoostActiveHook;
 
 private:
     void OnEnable() override;
