@@ -79,5 +79,13 @@ TEST_F(Mischief, TheBackKeyCallsOffAPressThatIsUnderWay) {
     EXPECT_THAT(game.Screens(), ElementsAre("Nav", "Currency", "GameSelect"));
 }
 
+TEST_F(Mischief, ATallWindowShowsAllThatAWideOneDoes) {
+    Play("hub");
+    const auto buttons = game.Buttons();
+    Play("resize 700x1000");
+    EXPECT_EQ(game.Buttons(), buttons);
+    Play("choose 0 0 0 \n win");
+}
+
 }  // namespace
 }  // namespace Playtest

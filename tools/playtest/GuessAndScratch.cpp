@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Ui.h"
 #include "Engine/UI/UiRect.h"
 #include "SideGames/DrawIn/DrawInDefinition.h"
@@ -26,7 +27,7 @@ void GuessLength(Driver& game, float share) {
 }
 
 void ScratchOver(Driver& game, const Object& area, float canvasUnitsPerSecond) {
-    const float pixelsPerUnit = Screen::Size().y / 1080.0f;
+    const float pixelsPerUnit = Camera::Main()->PixelRect().Height() / 1080;
     const Vec2 half = area.Get<UiRect>()->Size() / 2.0f * pixelsPerUnit, middle = Ui::ScreenPointOf(area);
     const float radius = PNL_Scratchie::Inst->scratchRadius * pixelsPerUnit;
     std::vector<Vec2> path;

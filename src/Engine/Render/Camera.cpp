@@ -25,6 +25,8 @@ void Camera::Describe(Schema<Camera>& schema) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("clearsBackground", &Camera::clearsBackground)
         .Field("viewport", &Camera::viewport)
+        .Field("narrowestAspect", &Camera::narrowestAspect)
+        .Field("marginColor", &Camera::marginColor)
         .Field("depth", &Camera::depth)
         .Field("layers", &Camera::layers)
         .Field("hiddenLayers", &Camera::hiddenLayers)
@@ -52,6 +54,13 @@ std::vector<Handle<Camera>> Camera::All() {
 Rect Camera::PixelRect() const { return PixelRect(Screen::Size()); }
 
 Rect Camera::PixelRect(Vec2i targetSize) const {
+    const Rect whole = ViewportRect(targetSize);
+    if (AspectOf(whole) >= narrowestAspect) return whole;
+    const Vec2 margin(0, std::round((whole.Height() - whole.Width() / narrowestAspect) / 2));
+    return {whole.min + margin, whole.max - margin};
+}
+
+Rect Camera::ViewportRect(Vec2i targetSize) const {
     const Vec2 size(targetSize);
     return {glm::clamp(viewport.min, 0.0f, 1.0f) * size, glm::clamp(viewport.max, 0.0f, 1.0f) * size};
 }

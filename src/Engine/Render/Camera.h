@@ -36,11 +36,16 @@ public:
     Mat4 WorldToPixels(const Rect& pixels) const;
     /// Its part of a target of that size, in pixels.
     Rect PixelRect(Vec2i targetSize) const;
+    /// The same with its margins.
+    Rect ViewportRect(Vec2i targetSize) const;
 
     Color backgroundColor = Color::Black();
     bool clearsBackground = true;
     Rect viewport{{0, 0}, {1, 1}};  // fractions of the window
     int depth = 0;                  // a deeper camera draws later
+    /// Width over height. A narrower viewport is not filled: it keeps margins above and below the view.
+    float narrowestAspect = 0;
+    Color marginColor = Color::Black();
     LayerMask layers = LayerMask::All();
     LayerMask hiddenLayers;
     bool orthographic = true;

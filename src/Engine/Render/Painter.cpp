@@ -20,6 +20,10 @@ PerRun<State> state;
 void CollectView(const Camera& camera, Vec2i size, const std::vector<Renderer*>& renderers) {
     DrawList& list = state->list;
     const Rect pixels = camera.PixelRect(size);
+    if (const Rect whole = camera.ViewportRect(size); camera.clearsBackground && whole != pixels) {
+        list.SetView(Mat4(1), whole);
+        list.Clear(camera.marginColor);
+    }
     list.SetView(camera.WorldToPixels(pixels), pixels);
     if (camera.clearsBackground) list.Clear(camera.backgroundColor);
     for (Renderer* renderer : renderers)

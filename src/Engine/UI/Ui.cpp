@@ -69,7 +69,8 @@ void BeginGesture(Vec2 point) {
 }
 
 void FollowDrag(const PointerEvent& event) {
-    const float moved = glm::distance(event.screen, gesture->start) * Canvas::height / Screen::Size().y;
+    const float unitsPerPixel = Canvas::height / gesture->camera->PixelRect().Height();
+    const float moved = glm::distance(event.screen, gesture->start) * unitsPerPixel;
     if (!gesture->dragging && gesture->dragged && moved > dragThreshold) {
         gesture->dragging = true;
         if (gesture->pressed != gesture->dragged)

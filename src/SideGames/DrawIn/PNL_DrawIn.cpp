@@ -6,6 +6,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
@@ -108,7 +109,7 @@ void PNL_DrawIn::StartLevel() {
     currentDrawing->Owner().SetSiblingIndex(0);
 
     // The window may have changed its shape since the last round.
-    drawDir = Normalized(Vec2(Screen::Size()));
+    drawDir = Normalized(Camera::Main()->PixelRect().Size());
     lineStartPos = lineEndPos = currentDrawing->verts.front();
     playerLine->SetEnabled(true);
     playerLine->SetPositions(std::vector(2, Vec3(lineStartPos, 0)));

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
@@ -71,8 +72,8 @@ void ScratchieMask::OnFrame() {
 }
 
 Vec2 ScratchieMask::PointerTexel() const {
-    const Vec2 screen(Screen::Size());
-    const Vec2 fromMiddle = (Input::PointerPosition() - screen * 0.5f) * (canvasHeight / screen.y);
+    const Rect view = Camera::Main()->PixelRect();
+    const Vec2 fromMiddle = (Input::PointerPosition() - view.Center()) * (canvasHeight / view.Height());
     const Vec2 onCard = fromMiddle - posOffset + scratchImage->OwnRect().Size() * 0.5f;
     return glm::trunc(onCard) * PNL_Scratchie::Inst->textureSizeMultiplier;
 }
