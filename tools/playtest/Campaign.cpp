@@ -117,8 +117,9 @@ void ChooseLevel(Driver& game, const LevelAddress& level) {
     } else {
         game.Tap("OpenSeasons");
         game.Until(PanelID::SeasonSelect);
-        ChooseCard(game, PanelID::SeasonSelect, "Season",
-                   PNL_SeasonSelect::Inst->GameIndexToDisplayIndex(level.season));
+        const int card = PNL_SeasonSelect::Inst->GameIndexToDisplayIndex(level.season);
+        if (card < 0) Fail("its season is not on offer at this date");
+        ChooseCard(game, PanelID::SeasonSelect, "Season", card);
         ChooseCard(game, PanelID::SketchbookSelect, "Sketchbook", level.book);
         LeafTo(game, PanelID::LevelSelect, level.level / PNL_LevelSelect::NumButtons());
         game.Tap(fmt::format("Level{}", level.level % PNL_LevelSelect::NumButtons()));

@@ -16,6 +16,7 @@
 #include "Game/Game.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Level/LevelSegment.h"
+#include "LevelPlay/Player/DeathCutscene.h"
 #include "LevelPlay/Player/Player.h"
 #include "Screens/EndOfRound/PNL_EOR.h"
 #include "Screens/Hub/PNL_Nav.h"
@@ -51,7 +52,10 @@ int CountPages(bool (*counts)(PanelID)) {
     return pages;
 }
 
-bool InRound() { return Shown(HUD) || Shown(EOR) || Shown(Scratchie); }
+/// The film of a death plays without any screen.
+bool InDeathScene() { return Game::CurrentDeathScene && Game::CurrentDeathScene->InUse(); }
+
+bool InRound() { return Shown(HUD) || Shown(EOR) || Shown(Scratchie) || InDeathScene(); }
 
 bool NavBarBelongsElsewhere() {
     const Handle<NavMenuPanel> menu = PNL_Nav::CurrentNavMenuPanel;
@@ -95,13 +99,15 @@ struct Rule {
 const Rule rules[] = {
     {"two pages are open at once", 2, [] { return CountPages(Shown) > 1; }},
     {"a page that was closed is still drawn", 10 * second, [] { return CountPages(Drawn) > 1; }},
-    {"no page is open", second, [] { return CountPages(Shown) == 0; }},
+    {"no page is open", second, [] { return CountPages(Shown) == 0 && !InDeathScene(); }},
+    {"the film of a death does not end", 10 * second, InDeathScene},
     {"the jackpot is open outside the end of a round", 2, [] { return Shown(Jackpot) && !Shown(EOR); }},
     {"the calendar is open outside the hub", 2, [] { return Shown(AdventCalendar) && !Shown(GameSelect); }},
     {"a menu's bar is over a level", 2, [] { return Shown(HUD) && (Shown(Nav) || Shown(Currency)); }},
     {"the navigation bar is that of a closed screen", 2, NavBarBelongsElsewhere},
     {"the navigation bar is missing", 2, NavBarIsMissing},
-    {"a level is running behind a menu", 2, [] { return Game::LevelStarted() && !Shown(HUD); }},
+    {"a level is running behind a menu", 2,
+     [] { return Game::LevelStarted() && !Shown(HUD) && !InDeathScene(); }},
     {"a level is left behind a menu", 2,
      [] { return (Game::CurrentLevelSegment || Game::PlayerInstance) && !InRound(); }},
     {"a round's end goes on behind another screen", 2, [] { return PNL_EOR::Active() && !Shown(EOR); }},
