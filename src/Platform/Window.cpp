@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -37,11 +38,17 @@ public:
             throw std::runtime_error(
                 fmt::format("There is no display to open a window on ({})", SDL_GetError()));
         }
+        if (!offscreen) QuitOnHangUp();
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSystem(const VideoSystem&) = delete;
 
 private:
+    /// Closing the terminal that started the game must save as closing its window does. `nohup` still holds.
+    static void QuitOnHangUp() {
+        if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+    }
+
     /// Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
     static void RequireDisplay() {
 #if defined(__linux__) && !defined(__ANDROID__)

@@ -30,7 +30,7 @@ public:
     float Dpi() const;
     /// Fills the display at the 60 Hz mode nearest to that size; a failure is logged.
     void SetFullscreen(glm::ivec2 size);
-    /// What has happened since the previous call, oldest first. SIGTERM and SIGINT arrive as `Quit`.
+    /// What has happened since the previous call, oldest first. SIGTERM, SIGINT and SIGHUP arrive as `Quit`.
     std::vector<InputEvent> PollEvents();
     /// Shows what has been drawn.
     void Present();
