@@ -79,12 +79,14 @@ TEST_F(Mischief, TheBackKeyCallsOffAPressThatIsUnderWay) {
     EXPECT_THAT(game.Screens(), ElementsAre("Nav", "Currency", "GameSelect"));
 }
 
-TEST_F(Mischief, ATallWindowShowsAllThatAWideOneDoes) {
-    Play("hub");
+TEST_F(Mischief, ATallWindowShowsAllThatATabletDoes) {
+    Play("resize 1024x768 \n hub");
     const auto buttons = game.Buttons();
     Play("resize 700x1000");
     EXPECT_EQ(game.Buttons(), buttons);
-    Play("choose 0 0 0 \n win");
+    Play("choose 0 0 0 \n drag 0.2 0.05 0.6 0.1");
+    EXPECT_EQ(Game::LeadLeft(), Game::MaxLead()) << "nothing is drawn in the margin";
+    Play("win");
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ Handle<Camera> CameraOf(const Object& object) {
     return canvas ? canvas->ViewCamera() : nullptr;
 }
 
+bool InMargin(Vec2 screenPoint) {
+    const Handle<Camera> camera = Camera::Main();
+    return camera && camera->ViewportRect(Screen::Size()).Contains(screenPoint) &&
+           !camera->PixelRect().Contains(screenPoint);
+}
+
 /// The later something is painted, the larger.
 auto PaintingRank(const Canvas& canvas) {
     std::vector<int> place;
@@ -125,7 +131,9 @@ Handle<Object> Ui::ObjectAt(Vec2 screenPoint) {
     return frontmost;
 }
 
-bool Ui::IsPointerOverUi() { return static_cast<bool>(ObjectAt(Input::PointerPosition())); }
+bool Ui::IsPointerOverUi() {
+    return ObjectAt(Input::PointerPosition()) || InMargin(Input::PointerPosition());
+}
 
 bool Ui::IsPointerOverButton() {
     const Handle<Object> hit = ObjectAt(Input::PointerPosition());

@@ -12,7 +12,7 @@ namespace Ui {
 
 /// The frontmost object that catches a pointer at that point, or empty.
 Handle<Object> ObjectAt(Vec2 screenPoint);
-/// Whether the pointer is on a control, or on a graphic that blocks it.
+/// Whether the pointer is on a control, on a graphic that blocks it, or in the main camera's margin.
 bool IsPointerOverUi();
 bool IsPointerOverButton();
 /// Where the middle of an object's rectangle is on the screen. The object must be under a canvas.
