@@ -79,6 +79,14 @@ TEST_F(Mischief, TheBackKeyCallsOffAPressThatIsUnderWay) {
     EXPECT_THAT(game.Screens(), ElementsAre("Nav", "Currency", "GameSelect"));
 }
 
+TEST_F(Mischief, ACarouselLeftWhileItGlidesChoosesNothingMore) {
+    Play("hub \n tap OpenSeasons");
+    Playtest::Play(game, "press 0.6 0.5 \n move 0.55 0.5 \n move 0.5 0.5 \n release \n back");
+    const int season = Game::CurrentSeasonIndex();
+    Play("until GameSelect");
+    EXPECT_EQ(Game::CurrentSeasonIndex(), season);
+}
+
 TEST_F(Mischief, ATallWindowShowsAllThatATabletDoes) {
     Play("resize 1024x768 \n hub");
     const auto buttons = game.Buttons();

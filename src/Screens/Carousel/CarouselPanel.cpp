@@ -1,6 +1,7 @@
 #include "Screens/Carousel/CarouselPanel.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Foundation/UI/Panels/Panel.h"
 #include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Game.h"
@@ -36,7 +37,10 @@ bool CarouselPanel::ScrollLocked() const { return scroll->IsLocked(); }
 void CarouselPanel::SetScrollLocked(bool locked) { scroll->SetLocked(locked); }
 
 void CarouselPanel::StartAt(int index) {
-    scroll->Refresh(index, [this](int selected) { OnCardSelected(selected); });
+    scroll->Refresh(index, [this](int selected) {
+        // The cards glide on while the screen hides, but the next screen has read the choice already.
+        if (Get<Panel>()->IsShown()) OnCardSelected(selected);
+    });
 }
 
 RoutineHandle CarouselPanel::GlideTo(int index) { return scroll->SnapToIndex(index, /*immediate=*/false); }
