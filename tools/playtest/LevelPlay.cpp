@@ -203,6 +203,7 @@ Outcome Solve(Driver& game, const SolveOptions& options) {
         Stroke(game, options.shakeSeed ? Shaken(path, hand) : path);
     };
     if (options.withHint && !OpenSegment().HintEnabled()) game.Tap("BtnHint");
+    game.Wait(options.hesitation);
 
     const Handle<Attempt> attempt = Attempt::Begin();
     int hint = 0;
@@ -214,7 +215,7 @@ Outcome Solve(Driver& game, const SolveOptions& options) {
             game.Wait();
             continue;
         }
-        game.Wait(int(std::ceil(trigger->Delay() / Time::step)) + 2);
+        game.Wait(int(std::ceil(trigger->Delay() / Time::step)) + 2 + options.hesitation);
         if (attempt->Over()) break;
         if (const auto eraser = trigger.As<EraserHintTrigger>()) {
             game.Tap("BtnSetErasing");

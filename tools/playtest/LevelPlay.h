@@ -49,6 +49,8 @@ struct SolveOptions {
     /// Presses the hint button first, and so gets the level's pauses. Otherwise each further line is drawn,
     /// and each rubbing done, on the move, from the moment that the character reaches its trigger.
     bool withHint = false;
+    /// Frames that the player takes to react, before the first line and at each trigger.
+    int hesitation = 0;
     /// Gives every stroke a smooth error of up to 0.08 units, which differs from seed to seed.
     std::optional<uint64_t> shakeSeed;
     int maxFrames = 3600;

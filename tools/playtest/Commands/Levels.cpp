@@ -18,6 +18,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int shakyTries = 10;
 constexpr int shakyWinsNeeded = 8;
+constexpr int framesToReadAHint = 100;
 
 double Rounded(float value) { return std::round(value * 100.0) / 100; }
 
@@ -38,7 +39,8 @@ public:
         report["seconds"] = Rounded(float(unaided.frames) / 60);
         Expect(unaided.stars == 3, "three stars unaided", unaided);
 
-        const Trial hinted = Try([&] { return Solve(game, {.withHint = true}); });
+        const Trial hinted =
+            Try([&] { return Solve(game, {.withHint = true, .hesitation = framesToReadAHint}); });
         report["wonWithHint"] = Expect(hinted.stars > 0, "a win with the hint shown", hinted);
 
         const Trial restarted = Try([&] { return SolveAfterRestart(unaided.frames); });
