@@ -64,6 +64,16 @@ TEST(StorePopups, LeadToTheirStorePages) {
     EXPECT_EQ(game.Errors(), 0);
 }
 
+TEST(Credits, LinkToThePrivacyPolicyAndTheTerms) {
+    Playtest::Driver game;
+    Playtest::Play(
+        game,
+        "tap BtnTapToPlay \n hub \n tap BtnSettings \n tap OpenCredits \n tap OpenPrivacy \n tap OpenTerms");
+    EXPECT_EQ(game.Opened().addresses,
+              (Names{"https://www.example.com/privacy", "https://www.example.com/terms"}));
+    EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(StorePopups, MoreGamesShowsTheClipOrTheStillByChance) {
     Playtest::Driver game;
     Playtest::Play(game, "tap BtnTapToPlay \n hub \n tap BtnSettings");
