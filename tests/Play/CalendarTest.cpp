@@ -119,19 +119,19 @@ TEST_F(Calendar, GivesALockedPenForGood) {
     EXPECT_EQ(Game::TotalCoins(), 0);
 }
 
-TEST_F(Calendar, ARewardWidgetShowsItsIconOnOneGround) {
-    Platform::Files::Replace(overrides.Path() + "/Reward.yaml", R"(
-use: UI/Icon
-icon: Gift
-AdventReward: {rewardIconImage: ., red: Red, green: Green}
-children: [{name: Red}, {name: Green}])");
-    const auto reward = Template<AdventReward>::Load("Reward").Instantiate(&Screen());
-    for (bool isRed : {true, false}) {
-        reward->Init("Art/UI/IconCoin", "coins.5", isRed);
-        EXPECT_EQ(reward->Get<Image>()->GetSprite(), LoadAsset<Sprite>("Art/UI/IconCoin"));
-        EXPECT_EQ(reward->Owner().Find("Red")->ActiveSelf(), isRed);
-        EXPECT_EQ(reward->Owner().Find("Green")->ActiveSelf(), !isRed);
-    }
+TEST_F(Calendar, ACardShowsItsFirstRewardOnAGroundOfItsOwnColour) {
+    UseTable(
+        "1\t1\tArt/UI/IconGift\tArt/UI/IconCoin,Art/UI/IconHint\tcoins.5,hints.2\n"
+        "2\t1\tArt/UI/IconGift\tArt/UI/IconPencil\tpens.Carrot\n"
+        "3\t2\tArt/UI/IconGift\t\t\n");
+    LaunchOn(1);
+    const auto part = [](int day, const char* name) { return Cards().at(day - 1)->Owner().Find(name); };
+    EXPECT_EQ(part(1, "Green/Picture")->Get<Image>()->GetSprite(), LoadAsset<Sprite>("Art/UI/IconCoin"));
+    EXPECT_EQ(part(1, "Green/RewardAmount")->Get<Label>()->Text(), "5");
+    EXPECT_TRUE(part(1, "Green/GreenGround")->IsActive() && !part(1, "Green/RedGround")->IsActive());
+    EXPECT_TRUE(part(2, "Red/RedGround")->IsActive() && !part(2, "Red/GreenGround")->IsActive());
+    EXPECT_FALSE(part(2, "Red/RewardAmount")->IsActive()) << "a pen has no amount";
+    EXPECT_FALSE(part(3, "Green/RewardIcon")->IsActive());
 }
 
 TEST_F(Calendar, SkipsWhatIsWrongInItsTable) {

@@ -75,9 +75,12 @@ void AdventCard::Init(const AdventData& data, int position, bool claimed) {
 }
 
 void AdventCard::ShowFirstReward(const AdventData& data) const {
-    Show({rewardIcon, rewardGreenIcon},
-         data.iconsRewards.empty() ? nullptr : LoadAsset<Sprite>(data.iconsRewards.front()));
-    const std::string amount = data.rewards.empty() ? "" : AdventData::Reward(data.rewards.front()).value;
+    const std::string reward = data.rewards.empty() ? "" : data.rewards.front();
+    for (const auto& icon : {rewardIcon, rewardGreenIcon}) {
+        icon->Owner().SetActive(!data.iconsRewards.empty());
+        if (!data.iconsRewards.empty()) icon->Init(data.iconsRewards.front(), reward, isRed);
+    }
+    const std::string amount = AdventData::Reward(reward).value;
     for (const auto& label : {rewardAmount, rewardGreenAmount}) {
         label->SetText(amount);
         label->Owner().SetActive(!amount.empty() && amount.front() >= '0' && amount.front() <= '9');

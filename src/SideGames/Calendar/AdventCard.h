@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "SideGames/Calendar/AdventData.h"
 
+class AdventReward;
 class Image;
 class Label;
 class Sprite;
@@ -34,7 +35,7 @@ private:
     Handle<Object> redCompleted, greenCompleted;  // shown once it is claimed or past
     Handle<Quorvant::UILocLabelText> redDayTitle, greenDayTitle, redSubtitle, greenSubtitle;
     Handle<Image> redGameIconImage, greenGameIconImage, redMainImage, greenMainImage;
-    Handle<Image> rewardIcon, rewardGreenIcon;
+    Handle<AdventReward> rewardIcon, rewardGreenIcon;
     Handle<Label> rewardAmount, rewardGreenAmount;
 };
 
