@@ -97,6 +97,20 @@ TEST_F(Colouring, FillsUndoesAndLeadsBackToTheHub) {
     Play("back \n until MinigameSelect \n wait 30 \n back \n until GameSelect");
 }
 
+TEST_F(Colouring, UndoingInAHurryLeavesNoPaint) {
+    OpenFirstPicture();
+    for (int gap : {1, 4, 8}) {
+        Fill(sky);
+        game.Click(PixelOf(skyByTheSun));
+        for (int undo = 0; undo < 2; ++undo) {
+            game.Wait(gap);
+            PNL_ColourIt::Inst->Undo();
+        }
+        game.Wait(45);
+        EXPECT_TRUE(std::ranges::none_of(Paint()->Texels(), [](Texel texel) { return texel.r > 0; })) << gap;
+    }
+}
+
 TEST_F(Colouring, UndoingATapOnTheEdgeOfALineLeavesNoPaint) {
     OpenFirstPicture();
     const Texture before(*Paint());

@@ -150,7 +150,7 @@ void PNL_ColourIt::FillAt(Vec2 screenPoint) {
         splash->startColor = OuterColour();
         splash->Play();
     }
-    StartRoutine(FillTextureCR(TexelAt(screenPoint), OuterColour(), /*fromUndo=*/false));
+    lastFill = StartRoutine(FillTextureCR(TexelAt(screenPoint), OuterColour(), /*fromUndo=*/false));
 }
 
 Vec2i PNL_ColourIt::TexelAt(Vec2 screenPoint) const {
@@ -191,7 +191,12 @@ Routine PNL_ColourIt::FillTextureCR(Vec2i touchPoint, Color colour, bool fromUnd
 
 void PNL_ColourIt::Undo() {
     if (undoStack.empty()) return;
-    const UndoData last = undoStack.back();
+    lastFill = StartRoutine(UndoAfter(lastFill, undoStack.back()));
     undoStack.pop_back();
-    StartRoutine(FillTextureCR(last.touchCoord, last.pixelColour, /*fromUndo=*/true));
+}
+
+Routine PNL_ColourIt::UndoAfter(RoutineHandle earlier, UndoData record) {
+    // Paint that is still spreading would go on over what has been undone.
+    while (earlier.Running()) co_await OneFrame();
+    co_await FillTextureCR(record.touchCoord, record.pixelColour, /*fromUndo=*/true);
 }

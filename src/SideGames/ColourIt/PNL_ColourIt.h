@@ -77,6 +77,7 @@ private:
     void OnFrame() override;
 
     Routine PrepareOnceLaidOut();
+    Routine UndoAfter(RoutineHandle earlier, UndoData record);
     void FillAt(Vec2 screenPoint);
     Vec2i TexelAt(Vec2 screenPoint) const;
     void CheckPalettes() const;
@@ -96,6 +97,7 @@ private:
     FloodFill::RegionLookup otherRegionPixelLookup;
     bool textureDirty = false;
     std::vector<UndoData> undoStack;
+    RoutineHandle lastFill;  // or undo
     Rect textureScreenBounds;
     Handle<Camera> uiCam;
     PopupWatch popup;
