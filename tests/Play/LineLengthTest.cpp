@@ -1,4 +1,5 @@
 #include "Engine/Core/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
@@ -83,6 +84,15 @@ TEST_F(LineLength, EveryShapeCanBeRatedPerfectFromTheHubAndBack) {
     EXPECT_EQ(DrawIn::PrizeProgress(), 12);
     EXPECT_EQ(Game::TotalCoins(), 12 * DrawIn::Inst->coinsPerStar.back());
     EXPECT_TRUE(PNL_DrawIn::DrawInTutorialShown());
+}
+
+TEST_F(LineLength, InATallWindowTheLineGrowsAcrossThePageAndNotIntoTheMargin) {
+    Screen::SetSize({720, 1280});
+    OpenFirstShape();
+    Playtest::GuessLength(game, 1.5f);
+    const Camera& camera = *CameraExtension::GetUICamera();
+    EXPECT_TRUE(
+        camera.PixelRect().Contains(camera.WorldToScreen(Line().Owner().ToWorld(Line().Position(1)))));
 }
 
 TEST_F(LineLength, TheLineWrapsTheOutlineAsFarAsItReachesAndATapHurriesIt) {
