@@ -87,7 +87,7 @@ TEST_F(ScratchCard, TheClockStartsWithTheFirstScratchAndPaysOnlyWhoWasFound) {
     Deal();
     game.Click(Ui::ScreenPointOf(Card().Owner()));
     game.Wait(15 * 60);
-    ASSERT_FALSE(Panel().timerRunning);
+    ASSERT_FALSE(*PNL_Scratchie::timerRunning);
 
     Scratch(Friend(0));
     ASSERT_TRUE(Friend(0).IsRevealed());
@@ -128,7 +128,7 @@ TEST_F(ScratchCard, DecliningNeverLowersTheCoins) {
     // A finger that slips on the button is not a scratch.
     const Vec2 button = Ui::ScreenPointOf(Part(Panel(), "NoThanks"));
     game.Drag({button, button + Vec2(8, 0)}, 200);
-    EXPECT_FALSE(Panel().timerRunning);
+    EXPECT_FALSE(*PNL_Scratchie::timerRunning);
     ExpectSecondLevel();
     EXPECT_EQ(Game::TotalCoins(), 40);
 }

@@ -98,7 +98,7 @@ void PNL_Scratchie::Init() {
 
     timeLeft = static_cast<float>(timeLimit);
     timerText->SetText(std::to_string(timeLimit));
-    timerRunning = false;
+    *timerRunning = false;
     timerObject->SetActive(false);
     nextButton->SetActive(false);
 }
@@ -107,8 +107,8 @@ void PNL_Scratchie::OnFrame() {
     if (!CurrentScratchie) return;
     rewardsFoundText->SetText(
         fmt::format("{}/{}", CurrentScratchie->NumRevealed(), CurrentScratchie->CurrentSpawners().size()));
-    invitation->SetActive(!timerRunning);
-    if (timerRunning && !mask->Completed()) RunTimer();
+    invitation->SetActive(!*timerRunning);
+    if (*timerRunning && !mask->Completed()) RunTimer();
     // Between the first scratch and the payout, leaving would throw away what has been found.
     if (Input::BackPressed() && (invitation->ActiveSelf() || nextButton->ActiveSelf())) BtnNextLevel();
 }

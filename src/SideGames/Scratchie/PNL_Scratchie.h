@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/NamedEnum.h"
+#include "Engine/Core/PerRun.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
 
 class Label;
@@ -34,7 +35,7 @@ public:
     /// The card on screen, if any.
     static inline Handle<ScratchieDefinition> CurrentScratchie;
     /// Set by the first scratch, and cleared when a card is dealt.
-    static inline bool timerRunning = false;
+    static inline PerRun<bool> timerRunning;
 
     /// Deals a random card.
     void Init();

@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/Utilities/Geometry.h"
@@ -18,7 +19,6 @@ REGISTER_COMPONENT(ScratchieMask);
 
 namespace {
 
-constexpr float canvasHeight = 1080;
 constexpr std::string_view scratchLoop = "Line_Draw_Lp";
 
 }  // namespace
@@ -73,7 +73,7 @@ void ScratchieMask::OnFrame() {
 
 Vec2 ScratchieMask::PointerTexel() const {
     const Rect view = Camera::Main()->PixelRect();
-    const Vec2 fromMiddle = (Input::PointerPosition() - view.Center()) * (canvasHeight / view.Height());
+    const Vec2 fromMiddle = (Input::PointerPosition() - view.Center()) * (Canvas::height / view.Height());
     const Vec2 onCard = fromMiddle - posOffset + scratchImage->OwnRect().Size() * 0.5f;
     return glm::trunc(onCard) * PNL_Scratchie::Inst->textureSizeMultiplier;
 }
@@ -96,7 +96,7 @@ void ScratchieMask::PaintQuad(Vec2 from, Vec2 to) {
     const Vec2 reach = Normalized(to - from) * (card.textureSizeMultiplier * card.scratchRadius);
     const Vec2 left = VaskUtils::Rotated(reach, 90), right = VaskUtils::Rotated(reach, -90);
     if (std::exchange(firstScratchFrame, false)) {
-        PNL_Scratchie::timerRunning = true;
+        *PNL_Scratchie::timerRunning = true;
         Audio::Play("Line_Draw_Start");
         Audio::Play(scratchLoop);
         lastScratchSideA = from + left;
