@@ -73,7 +73,7 @@ TEST_F(Adverts, ARequestIsDroppedUntilAnAdvertIsLoadedAndThenPaysOnce) {
 
     ads.loaded = true;
     Request();
-    EXPECT_EQ(ads.shownUnit, Host().settings.iosRewardedAdUnitId);
+    EXPECT_EQ(ads.shownUnit, Host().settings.iosRewardedAdUnitID);
     for (auto kind : {Displayed, Clicked, Hidden, ReceivedReward, ReceivedReward}) ads.Raise(kind);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(ads.loads, 3);

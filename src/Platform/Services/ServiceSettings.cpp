@@ -18,8 +18,8 @@ ServiceSettings ServiceSettings::Load(const std::string& path) try {
         {"attributionAppToken", &settings.attributionAppToken},
         {"attributionClickToken", &settings.attributionClickToken},
         {"adMediationSdkKey", &settings.adMediationSdkKey},
-        {"androidRewardedAdUnitId", &settings.androidRewardedAdUnitId},
-        {"iosRewardedAdUnitId", &settings.iosRewardedAdUnitId},
+        {"androidRewardedAdUnitID", &settings.androidRewardedAdUnitID},
+        {"iosRewardedAdUnitID", &settings.iosRewardedAdUnitID},
     };
     const auto text = Files::Read(path);
     if (!text) throw std::runtime_error("there is no such file");

@@ -20,8 +20,8 @@ struct ServiceSettings {
     std::string attributionAppToken;
     std::string attributionClickToken;
     std::string adMediationSdkKey;
-    std::string androidRewardedAdUnitId;
-    std::string iosRewardedAdUnitId;
+    std::string androidRewardedAdUnitID;
+    std::string iosRewardedAdUnitID;
 };
 
 }  // namespace Platform

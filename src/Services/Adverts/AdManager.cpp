@@ -38,8 +38,8 @@ void AdManager::OnAdSdkInitialized() {
 
 const std::string& AdManager::RewardedAdUnitId() {
     const Platform::Host& host = Platform::Host::Current();
-    return host.device.kind == Platform::Kind::IOS ? host.settings.iosRewardedAdUnitId
-                                                   : host.settings.androidRewardedAdUnitId;
+    return host.device.kind == Platform::Kind::IOS ? host.settings.iosRewardedAdUnitID
+                                                   : host.settings.androidRewardedAdUnitID;
 }
 
 void AdManager::OnWake() {

@@ -20,12 +20,29 @@ using Platform::Host;
 constexpr const char* appIDPlayerPrefsKey = "Rate_AppID";
 constexpr float lookupRetrySeconds = 30;
 
+/// What the game reads of a store lookup's reply.
+namespace iTunesJSON {
+
+struct Result {
+    std::int64_t trackId = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Result, trackId)
+
+struct Rootobject {
+    int resultCount = 0;
+    std::vector<Result> results;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Rootobject, resultCount, results)
+
+}  // namespace iTunesJSON
+
 /// The store id in the first result of a lookup's reply.
-std::optional<std::string> TrackIdIn(const std::string& reply) {
-    const auto json = nlohmann::json::parse(reply, nullptr, /*allow_exceptions=*/false);
-    const nlohmann::json::json_pointer trackId("/results/0/trackId");
-    if (!json.contains(trackId) || !json[trackId].is_number_integer()) return std::nullopt;
-    return json[trackId].dump();
+std::optional<std::string> TrackIdIn(const std::string& reply) try {
+    const auto results = nlohmann::json::parse(reply).get<iTunesJSON::Rootobject>().results;
+    if (results.empty()) return std::nullopt;
+    return std::to_string(results.front().trackId);
+} catch (const nlohmann::json::exception&) {
+    return std::nullopt;
 }
 
 }  // namespace
@@ -55,7 +72,6 @@ bool RateMe::ShowRateMe() {
     if (initState != InitStates::Ready) return false;
     PanelManager::Instance->popupController->PopupOrQueue(
         {.messageLabelsID = LocIDs::RateUs_Enjoying,
-
          .confirmLabelsID = {LocIDs::Confirm_Yes},
          .popupId = PopupIDs::Rate,
          .messageSubstrings = {Host::Current().device.productName}});

@@ -21,6 +21,14 @@ constexpr float pollSeconds = 0.5f, attributionTimeout = 15, adMediationTimeout 
 
 }  // namespace
 
+const std::string& ThirdPartyManager::AttributionAppToken() {
+    return Host::Current().settings.attributionAppToken;
+}
+
+const std::string& ThirdPartyManager::AdMediationSdkKey() {
+    return Host::Current().settings.adMediationSdkKey;
+}
+
 ThirdPartyManager::PlatformType ThirdPartyManager::GetPlatformType() {
     switch (Host::Current().device.kind) {
         case Platform::Kind::Android: return PlatformType::Android;
@@ -122,7 +130,7 @@ void ThirdPartyManager::OnDependenciesChecked(DependencyStatus status) {
 
 Routine ThirdPartyManager::SetUpAttribution() {
     Platform::Attribution& attribution = *Host::Current().attribution;
-    attribution.Start({.appToken = Host::Current().settings.attributionAppToken,
+    attribution.Start({.appToken = AttributionAppToken(),
                        .environment = Platform::Attribution::Environment::Production,
                        .verboseLog = true});
     return WaitUntilTimeout([&attribution] { return !attribution.DeviceId().empty(); },
@@ -142,8 +150,7 @@ Routine ThirdPartyManager::SetUpAdMediation() {
         Log::Error("The ad SDK cannot be set up before tracking consent is settled");
         co_return;
     }
-    Host& host = Host::Current();
-    host.adMediation->Initialise(host.settings.adMediationSdkKey, /*verboseLog=*/true, [self = Handle(this)] {
+    Host::Current().adMediation->Initialise(AdMediationSdkKey(), /*verboseLog=*/true, [self = Handle(this)] {
         if (self) self->OnAdMediationReady();
     });
     co_await WaitUntilTimeout([this] { return adMediationInit; }, nullptr, adMediationTimeout);

@@ -13,6 +13,9 @@ public:
 
     static inline Handle<ThirdPartyManager> Instance;
 
+    /// Both come from the service settings.
+    static const std::string& AttributionAppToken();
+    static const std::string& AdMediationSdkKey();
     /// A desktop counts as `Editor`.
     static PlatformType GetPlatformType();
     /// Tests `condition` at once and then every half second. When `timeout` seconds have been waited it
