@@ -36,8 +36,10 @@ public:
         : script(scriptPath), game(options), monkey(game, options.seed) {
         if (!script) Fail("Cannot write {}", scriptPath);
         script << fmt::format(
-            "# playtest --seed {} --size {}x{} --now {} run\n", options.seed, options.size.x, options.size.y,
-            TimeUtils::Format(DateTime::FromUnixSeconds(options.utcNow), "yyyy-MM-ddTHH:mm:ssZ"));
+            "# playtest --seed {} --size {}x{} --now {} --device-language {} run\n", options.seed,
+            options.size.x, options.size.y,
+            TimeUtils::Format(DateTime::FromUnixSeconds(options.utcNow), "yyyy-MM-ddTHH:mm:ssZ"),
+            options.device.language);
     }
 
     Json Report(int frames, int levelsFirst) {
