@@ -79,6 +79,23 @@ TEST_F(Mischief, TheBackKeyCallsOffAPressThatIsUnderWay) {
     EXPECT_THAT(game.Screens(), ElementsAre("Nav", "Currency", "GameSelect"));
 }
 
+TEST_F(Mischief, AScreenThatClosesCallsOffAPressInItsLastFrame) {
+    for (int frames = 0; frames < 15; ++frames) {
+        Play("hub");
+        Click("OpenMinigames");
+        game.Wait(frames);
+        if (!PanelManager::Instance->IsScreenShown(PanelID::GameSelect)) continue;
+        PanelManager::Instance->SwitchToScreen(PanelID::GameSelect, PanelID::Settings);
+        Play("until Settings");
+    }
+}
+
+TEST_F(Mischief, TheCalendarClosesWithTheHub) {
+    Play("hub \n tap OpenCalendar \n until AdventCalendar");
+    PanelManager::Instance->SwitchToScreen(PanelID::GameSelect, PanelID::SeasonSelect);
+    Play("until SeasonSelect");
+}
+
 TEST_F(Mischief, ACarouselLeftWhileItGlidesChoosesNothingMore) {
     Play("hub \n tap OpenSeasons");
     Playtest::Play(game, "press 0.6 0.5 \n move 0.55 0.5 \n move 0.5 0.5 \n release \n back");
