@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <future>
 #include <optional>
@@ -70,23 +71,27 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, size_t count
 
 std::shared_ptr<Texture> SvgDocument::Rasterise(int width, int height) const {
     // A backdrop would hold up its frame for several, so the cores share a large picture out in bands.
-    constexpr int leastTexelsPerBand = 100'000;
-    static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands =
-        static_cast<int>(std::min<long>({long(width) * height / leastTexelsPerBand, cores, height}));
-    if (bands < 2) return RasteriseRows(width, height, 0, height);
+    // Thin ones keep every core busy to the end, and each reuses the memory of the one before.
+    constexpr int texelsPerBand = 30'000, leastBandsPerCore = 3;
+    static const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = static_cast<int>(std::min<long>(long(width) * height / texelsPerBand, height));
+    const int workers = std::min(cores, bands / leastBandsPerCore);
+    if (workers < 2) return RasteriseRows(width, height, 0, height);
 
     const auto picture = std::make_shared<Texture>(width, height);
     const std::span<Texel> texels = picture->EditTexels();
-    const auto drawBand = [&](int band) {
-        const int top = height * band / bands, bottom = height * (band + 1) / bands;
-        const auto rows = RasteriseRows(width, height, top, bottom - top);
-        std::ranges::copy(rows->Texels(), texels.begin() + (height - bottom) * width);
+    std::atomic<int> nextBand = 0;
+    const auto drawBands = [&] {
+        for (int band = nextBand++; band < bands; band = nextBand++) {
+            const int top = height * band / bands, bottom = height * (band + 1) / bands;
+            const auto rows = RasteriseRows(width, height, top, bottom - top);
+            std::ranges::copy(rows->Texels(), texels.begin() + (height - bottom) * width);
+        }
     };
     std::vector<std::future<void>> others;
-    for (int band = 1; band < bands; ++band) others.push_back(std::async(drawBand, band));
-    drawBand(0);
-    for (std::future<void>& band : others) band.get();
+    for (int worker = 1; worker < workers; ++worker) others.push_back(std::async(drawBands));
+    drawBands();
+    for (std::future<void>& worker : others) worker.get();
     return picture;
 }
 

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,7 +15,9 @@ namespace {
 constexpr int levelChanges = 200;
 constexpr double megabyte = 1 << 20;
 
+/// Without the free pages that the allocator happens to be keeping.
 double ResidentMegabytes() {
+    malloc_trim(0);
     double mappedPages = 0, residentPages = 0;
     if (!(std::ifstream("/proc/self/statm") >> mappedPages >> residentPages))
         Fail("cannot read this process's size");
