@@ -72,10 +72,10 @@ std::vector<float> SvgDocument::Numbers(std::string_view attribute, size_t count
 std::shared_ptr<Texture> SvgDocument::Rasterise(int width, int height) const {
     // A backdrop would hold up its frame for several, so the cores share a large picture out in bands.
     // Thin ones keep every core busy to the end, and each reuses the memory of the one before.
-    constexpr int texelsPerBand = 30'000, leastBandsPerCore = 3;
+    constexpr int texelsPerBand = 70'000;
     static const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int bands = static_cast<int>(std::min<long>(long(width) * height / texelsPerBand, height));
-    const int workers = std::min(cores, bands / leastBandsPerCore);
+    const int workers = std::min(cores, bands);
     if (workers < 2) return RasteriseRows(width, height, 0, height);
 
     const auto picture = std::make_shared<Texture>(width, height);

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -44,13 +44,22 @@ Texel Texel::From(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-Texture::Texture(int width, int height, Texel fill) : width(width), height(height) {
+Texture::Texture(int width, int height, Texel fill)
+    : width(width), height(height), memory(nullptr, std::free) {
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide)
         throw std::invalid_argument(fmt::format("a texture cannot be {} x {}", width, height));
-    texels.assign(width * height, fill);
+    // Fresh pages from calloc stay untouched until they are written. For a backdrop, touching them all here
+    // would take longer than the threads take to rasterise it.
+    const size_t count = width * height;
+    memory.reset(std::calloc(count, sizeof(Texel)));
+    if (!memory) throw std::bad_alloc();
+    texels = {static_cast<Texel*>(memory.get()), count};
+    if (fill != Texel{}) std::ranges::fill(texels, fill);
 }
 
-Texture::Texture(const Texture& other) : width(other.width), height(other.height), texels(other.texels) {}
+Texture::Texture(const Texture& other) : Texture(other.width, other.height) {
+    std::ranges::copy(other.texels, texels.begin());
+}
 
 Color Texture::GetPixel(int x, int y) const {
     return texels[std::clamp(x, 0, width - 1) + std::clamp(y, 0, height - 1) * width].ToColor();
@@ -80,7 +89,7 @@ std::span<Texel> Texture::EditRows(int first, int count) {
             fmt::format("{} rows from row {} are outside a texture of {}", count, first, height));
     changedBegin = changedBegin == changedEnd ? first : std::min(changedBegin, first);
     changedEnd = std::max(changedEnd, first + count);
-    return std::span(texels).subspan(first * width, count * width);
+    return texels.subspan(first * width, count * width);
 }
 
 std::string Texture::EncodePng() const {

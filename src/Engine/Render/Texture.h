@@ -60,7 +60,8 @@ private:
 
     int width;
     int height;
-    std::vector<Texel> texels;
+    std::unique_ptr<void, void (*)(void*)> memory;
+    std::span<Texel> texels;
     /// Tells this texture from an earlier one at the same address, and the device when to free its copy.
     std::shared_ptr<const char> identity = std::make_shared<const char>();
     mutable int changedBegin = 0;  // rows written since the last upload
