@@ -40,8 +40,8 @@ public:
     LayerMask detonationForceLayers;
     LayerMask autoDetonationLayers;  // touching one of these sets it off
     float triggerRadius = 0;
-    float rotationSpeedMin = 0,
-          rotationSpeedMax = 0;  // over these speeds it turns ever faster into its flight
+    // Over these speeds it turns ever faster into its flight.
+    float rotationSpeedMin = 0, rotationSpeedMax = 0;
     BounceMode bounceMode = BounceMode::None;
     float bounceMultiplier = 1;
 
