@@ -114,6 +114,42 @@ TEST_F(DrawingTest, ThePenIsStoppedByWallsZonesAndFrozenBodiesButNotByRunningOne
     EXPECT_EQ(Vec2(Named("Crate").Position()), Vec2(2, 0));
 }
 
+TEST_F(DrawingTest, APenHeldBackByTheGroundShowsItAndKnocksOnceAWhile) {
+    Open("{use: Props/Ground, at: [1, -1], size: [2, 2]}");
+    Manager().heldBackCueGap = 5;
+    Object& mark = *Manager().heldBackMark;
+    const auto expectHeld = [&](bool held, const char* when) {
+        EXPECT_EQ(Manager().PenHeldBack(), held) << when;
+        EXPECT_EQ(mark.IsActive(), held) << when;
+    };
+    const auto moveAndWait = [&](Vec2 to, int frames) {
+        game.MoveTo(Pixel(to));
+        game.Wait(frames);
+    };
+    Flick({{0.5f, -0.5f}, {0.6f, -0.5f}});
+    expectHeld(true, "a press in the ground");
+    EXPECT_LT(glm::distance(Vec2(mark.Position()), Vec2(Manager().mousePointer->Position())), 0.001f);
+    EXPECT_TRUE(Audio::IsPlaying("Line_Draw_HeldBack"));
+
+    moveAndWait({-1, -0.5f}, 60);
+    expectHeld(false, "out in the open");
+    EXPECT_FALSE(Audio::IsPlaying("Line_Draw_HeldBack"));
+    moveAndWait({0.4f, -0.5f}, 3);
+    expectHeld(true, "pushed into the ground's side");
+    EXPECT_NEAR(Ink()->Positions().back().x, -0.05f, 0.05f) << "the line still stops at the ground";
+    EXPECT_FALSE(Audio::IsPlaying("Line_Draw_HeldBack")) << "a dragging finger does not buzz";
+
+    moveAndWait({-0.5f, -0.5f}, 300);
+    expectHeld(false, "clear again");
+    moveAndWait({0.4f, -0.5f}, 2);
+    expectHeld(true, "against it again");
+    EXPECT_TRUE(Audio::IsPlaying("Line_Draw_HeldBack")) << "a hold after a while knocks again";
+
+    game.Release();
+    game.Wait();
+    expectHeld(false, "after the release");
+}
+
 TEST_F(DrawingTest, ALineThroughARunningBodyIsRefundedAndFadesRed) {
     Open(
         "{use: Props/Crate, at: [2, -1.58]}, {use: Props/Crate, layer: Wall, at: [0, 1], Body: "

@@ -1,10 +1,13 @@
 #include "LevelPlay/Drawing/DrawingManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics/Joint.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
@@ -27,6 +30,12 @@ using Tandrel::Game;
 REGISTER_COMPONENT(DrawingManager);
 
 namespace {
+
+// Farther than this from the pointer, a pen tip that touches what may not be drawn through is held back by
+// it.
+constexpr float HeldBackDistance = 2 * DrawingManager::VerticesDistance;
+// The held-back mark lands squashed, by this much at first, and settles at this rate a second.
+constexpr float HeldBackSquash = 0.35f, HeldBackSettling = 12;
 
 void SetUpPenLayers() {
     // The pen would shove aside whatever moves freely, and a no-draw zone is there for the pen alone.
@@ -57,7 +66,9 @@ void DrawingManager::Describe(Schema<DrawingManager>& schema) {
         .Field("eraserInstance", &DrawingManager::eraserInstance)
         .Field("ftueEraserInstance", &DrawingManager::ftueEraserInstance)
         .Field("eraseRadius", &DrawingManager::eraseRadius)
-        .Field("ballMassEraseRate", &DrawingManager::ballMassEraseRate);
+        .Field("ballMassEraseRate", &DrawingManager::ballMassEraseRate)
+        .Field("heldBackMark", &DrawingManager::heldBackMark)
+        .Field("heldBackCueGap", &DrawingManager::heldBackCueGap);
 }
 
 void DrawingManager::SetCanDraw(bool can) {
@@ -94,7 +105,10 @@ void DrawingManager::OnStart() {
     mousePointer->SetLocalScale(Vec3(lineWidth));
 }
 
-void DrawingManager::OnDisable() { DropSnap(); }
+void DrawingManager::OnDisable() {
+    DropSnap();
+    SetPenHeldBack(false);
+}
 
 Vec2 DrawingManager::PointerInWorld() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 
@@ -130,6 +144,8 @@ void DrawingManager::OnFrame() {
         Release();
     if (erasing && Input::PointerWentUp()) erasingFromHint = false;
     lastMousePos = PointerInWorld();
+    if (!drawing) SetPenHeldBack(false);
+    UpdateHeldBackMark();
 }
 
 bool DrawingManager::Press() {
@@ -161,6 +177,8 @@ void DrawingManager::Hold() {
     } else if (drawing && canDraw &&
                (Game::LeadLeft() > 0 || previewLinePhase == PreviewLinePhases::Drawing)) {
         DrawVisibleLine();
+    } else {
+        SetPenHeldBack(false);  // out of lead, the line stops for that reason alone
     }
 }
 
@@ -210,7 +228,9 @@ void DrawingManager::DrawVisibleLine() {
     const Vec2 pen =
         (previewLinePhase == PreviewLinePhases::Drawing ? previewPencil->Owner() : *mousePointer).Position();
     if (newVerticies.empty()) {
-        if (!InPreviewMode() && PenIsObstructed()) {
+        const bool obstructed = !InPreviewMode() && PenIsObstructed();
+        SetPenHeldBack(obstructed);
+        if (obstructed) {
             ++trimmedVerts;
             return;
         }
@@ -224,11 +244,33 @@ void DrawingManager::DrawVisibleLine() {
     while (glm::distance(pen, newVerticies.back()) > VerticesDistance &&
            newVerticies.size() < DrawnLine::MaxVerts)
         AddSample(forceEqualVertDistance ? MoveTowards(newVerticies.back(), pen, VerticesDistance) : pen);
+    if (!InPreviewMode())
+        SetPenHeldBack(glm::distance(pen, PointerInWorld()) > HeldBackDistance && PenIsObstructed());
     line->Show(newVerticies);
     if (newVerticies.size() >= MinVertsPerLine) {
         line->UpdateCollider(newVerticies, false);
         line->UpdateDecals(newVerticies, false);
     }
+}
+
+void DrawingManager::SetPenHeldBack(bool held) {
+    if (held == penHeldBack) return;
+    penHeldBack = held;
+    if (!held) return;
+    heldBackSince = Time::RealNow();
+    if (heldBackSince - lastHeldBackCue < heldBackCueGap) return;
+    lastHeldBackCue = heldBackSince;
+    Audio::Play("Line_Draw_HeldBack");
+}
+
+void DrawingManager::UpdateHeldBackMark() {
+    if (!heldBackMark) return;
+    heldBackMark->SetActive(penHeldBack);
+    if (!penHeldBack) return;
+    heldBackMark->SetPosition(Vec3(Vec2(mousePointer->Position()), heldBackMark->Position().z));
+    const float squash =
+        HeldBackSquash * std::exp(-HeldBackSettling * float(Time::RealNow() - heldBackSince));
+    heldBackMark->SetLocalScale(Vec3(1 + squash, 1 - squash / 2, 1));
 }
 
 void DrawingManager::AddSample(Vec2 sample) {
@@ -274,6 +316,8 @@ void DrawingManager::KeepLine(bool checkForGameStart, bool updateLine) {
 
 void DrawingManager::EndStroke(bool hidePencilImmediately) {
     mouseCollider->isTrigger = true;
+    SetPenHeldBack(false);
+    UpdateHeldBackMark();
     EnablePencil(false, hidePencilImmediately);
     newVerticies.clear();
     FreezeMoving::SetFreeze(false);

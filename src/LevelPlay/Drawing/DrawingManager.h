@@ -52,6 +52,9 @@ public:
     void SetErasing(bool on) { erasing = on; }
     /// Whether the eraser has removed something since the pointer went down.
     bool ErasingFromHint() const { return erasingFromHint; }
+    /// Whether the ground, or anything else that may not be drawn through, holds the pen tip back from the
+    /// pointer: the stroke's first point waits for the tip to come clear, and later points stop where it is.
+    bool PenHeldBack() const { return penHeldBack; }
     /// Whether a stroke is morphing onto the hint line. The pointer is ignored meanwhile.
     bool Lerping() const { return lerping; }
     /// The cursor pen.
@@ -103,6 +106,8 @@ public:
     Handle<Pencil> eraserInstance, ftueEraserInstance;
     float eraseRadius = 0;
     float ballMassEraseRate = 0;  // for balls, which no stroke becomes
+    Handle<Object> heldBackMark;  // shown at the pen tip while it is held back
+    float heldBackCueGap = 0.5f;  // the least real seconds between two of the held-back cue
 
     Handle<Pencil> previewPencil;
 
@@ -128,6 +133,9 @@ private:
     void Hold();
     void Release();
     bool PenIsObstructed();
+    /// Shows, or stops showing, that the pen tip is held back; the cue plays as a hold begins.
+    void SetPenHeldBack(bool held);
+    void UpdateHeldBackMark();
     void AddSample(Vec2 sample);
     void KeepLine(bool checkForGameStart, bool updateLine);
     void EndStroke(bool hidePencilImmediately);
@@ -149,6 +157,8 @@ private:
     Handle<DrawnLine> line;  // until the stroke is discarded or joins `lineInstances`
     std::vector<Vec2> newVerticies, initialVerts;
     int trimmedVerts = 0;  // samples refused at the start of the stroke
+    bool penHeldBack = false;
+    double heldBackSince = 0, lastHeldBackCue = -1e9;  // real time
 
     bool lerping = false;
     RoutineHandle lerpIe;
