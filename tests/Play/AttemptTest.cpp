@@ -3,9 +3,12 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Physics/Body.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Ui.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "LevelPlay/Drawing/DrawnLine.h"
 #include "LevelPlay/Player/BloodSplat.h"
@@ -95,6 +98,50 @@ TEST_F(AttemptTest, MovingAgainOrAMovingBodyHoldsOffTheCountdown) {
     Named("Ball").Get<Body>()->SetVelocity({0.3f, 0});
     game.Wait(400);
     EXPECT_TRUE(Alive());
+}
+
+TEST_F(AttemptTest, TheCountdownStandsBesideTheHeroClearOfTheLevelsWordsAndTheControls) {
+    const std::string wall = "{use: Props/Wall, at: [0, -1]}";
+    struct Case {
+        std::string props, settings, where;
+    };
+    const std::vector<Case> cases{
+        {wall, "", "on an open page"},
+        {wall + ", {use: Props/Words, text: DrawALine, at: [-0.7, -0.2], size: [3, 0.6]}", "",
+         "words overhead"},
+        {wall + ", {use: Props/Words, text: DrawALine, at: [0.5, -0.5], size: [3, 2.2]}", "",
+         "words overhead and ahead"},
+        {"{use: Props/Ledge, at: [-1.5, 0.85], width: 3}, {use: Props/Wall, at: [0.3, 1.6]}",
+         "playerSpawnPos: [-2.5, 1.7]", "under the lead gauge"},
+    };
+    for (const Case& test : cases) {
+        Open(test.props, test.settings);
+        Start();
+        const Handle<Label> countdown = PNL_HUD::Inst->countdownText;
+        ASSERT_TRUE(game.WaitFor([&] { return countdown->Enabled(); }, 8)) << test.where;
+        game.Wait();
+        const Camera& camera = *Camera::Main();
+        const Vec2 hero = camera.WorldToScreen(Vec3(Hero(), 0));
+        const float unit = camera.WorldToScreen(Vec3(Hero() + Vec2(1, 0), 0)).x - hero.x;
+        const Rect digit = Ui::ScreenRectOf(countdown->Owner());
+        EXPECT_LT(glm::distance(digit.Center(), hero), 1.6f * unit) << test.where;
+        EXPECT_TRUE(camera.PixelRect().Contains(digit.min) && camera.PixelRect().Contains(digit.max))
+            << test.where;
+        if (test.props == wall) {
+            EXPECT_NEAR(digit.Center().x, hero.x, 0.05f * unit) << "above his head";
+        }
+        std::vector<Handle<Object>> others{PNL_HUD::Inst->Owner().Find("LeadGauge")};
+        for (const Handle<Label>& label : Level().Owner().GetAllBelow<Label>())
+            others.push_back(&label->Owner());
+        for (const Handle<Button>& button : PNL_HUD::Inst->Owner().GetAllBelow<Button>())
+            others.push_back(&button->Owner());
+        for (const Handle<Object>& other : others) {
+            const Rect box = Ui::ScreenRectOf(*other);
+            EXPECT_FALSE(digit.min.x < box.max.x && box.min.x < digit.max.x && digit.min.y < box.max.y &&
+                         box.min.y < digit.max.y)
+                << test.where << ": " << other->Name();
+        }
+    }
 }
 
 TEST_F(AttemptTest, ADeathLeavesClippedSplatsAndRestartsTheLevelAsItWas) {

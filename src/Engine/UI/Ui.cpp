@@ -7,11 +7,13 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Render/Bounds.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/UiRect.h"
 
 namespace {
 
@@ -142,6 +144,14 @@ bool Ui::IsPointerOverButton() {
 
 Vec2 Ui::ScreenPointOf(const Object& object) {
     return CameraOf(object)->WorldToScreen(object.ToWorld({object.Get<UiRect>()->Area().Center(), 0}));
+}
+
+Rect Ui::ScreenRectOf(const Object& object) {
+    const Handle<Camera> camera = CameraOf(object);
+    Rect box = Bounds::none;
+    for (Vec3 corner : object.Get<UiRect>()->WorldCorners())
+        Bounds::Grow(box, Vec2(camera->WorldToScreen(corner)));
+    return box;
 }
 
 void Ui::UpdateLayout() {

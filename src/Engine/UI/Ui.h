@@ -17,6 +17,8 @@ bool IsPointerOverUi();
 bool IsPointerOverButton();
 /// Where the middle of an object's rectangle is on the screen. The object must be under a canvas.
 Vec2 ScreenPointOf(const Object& object);
+/// The upright box around an object's rectangle on the screen. The object must be under a canvas.
+Rect ScreenRectOf(const Object& object);
 
 /// Fits the canvases and settles every layout. The engine does so before it draws; call it to read the
 /// result of a change in the same frame.

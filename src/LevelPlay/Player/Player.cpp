@@ -211,10 +211,11 @@ void Player::StartBlockedCheck() {
 
 void Player::StartBlockedCountdown() {
     const auto freed = [this] { return !Game::LevelStarted() || !IsBlocked(); };
-    const auto show = [](float t) {
-        if (PNL_HUD::Inst)
-            PNL_HUD::Inst->countdownText->SetText(
-                std::to_string(std::min(int(t * CountdownSeconds) + 1, int(CountdownSeconds))));
+    const auto show = [this](float t) {
+        if (!PNL_HUD::Inst) return;
+        PNL_HUD::Inst->countdownText->SetText(
+            std::to_string(std::min(int(t * CountdownSeconds) + 1, int(CountdownSeconds))));
+        PNL_HUD::Inst->PlaceCountdown(Vec2(Owner().Position()));
     };
     const auto watchAgain = [this] {
         ShowCountdown(false);

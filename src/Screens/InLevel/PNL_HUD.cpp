@@ -1,12 +1,18 @@
 #include "Screens/InLevel/PNL_HUD.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/Ui.h"
 #include "Engine/UI/UiRect.h"
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Foundation/UI/Overlays/Fader.h"
@@ -37,6 +43,18 @@ constexpr int mostTicketTokens = 12;  // a save file may hold any count
 /// Swings between 0 and 1 in real time, so that it moves while the game is frozen.
 float Swing(float radiansPerSecond) {
     return static_cast<float>(std::sin(Time::RealNow() * radiansPerSecond) + 1) / 2;
+}
+
+// Where the countdown of a stuck character may stand, in world units from the character's middle, by
+// preference: above its head, ahead of it, behind it, below it.
+constexpr std::array<Vec2, 4> countdownPlaces{{{0, 1.35f}, {1.2f, 0.4f}, {-1.2f, 0.4f}, {0, -1.2f}}};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
 Object& TutorialEraser() { return DrawingManager::Inst->ftueEraserInstance->Owner(); }
@@ -277,6 +295,38 @@ void PNL_HUD::UpdateTicketDisplay() {
     const int held = std::max(Game::LuckyTickets(), 0);
     addTokens(collectedTicketVisualiser, held);
     addTokens(missingTicketVisualiser, RemoteSync::LuckyTicketDrawEntry() - held);
+}
+
+void PNL_HUD::PlaceCountdown(Vec2 character) {
+    const Handle<Camera> world = Camera::Main();
+    const auto canvas = countdownText->Owner().GetAbove<Canvas>();
+    const Handle<Camera> ui = canvas ? canvas->ViewCamera() : nullptr;
+    if (!world || !ui) return;
+    // The level's words, and the screen's own buttons, gauge and title.
+    std::vector<Rect> covered;
+    if (const Handle<LevelSegment> level = Game::CurrentLevelSegment)
+        for (const Handle<Label>& label : level->Owner().GetAllBelow<Label>())
+            if (label->Enabled() && label->Owner().Get<UiRect>())
+                covered.push_back(Ui::ScreenRectOf(label->Owner()));
+    for (const Handle<Button>& button : Owner().GetAllBelow<Button>())
+        if (button->Owner().Get<UiRect>()) covered.push_back(Ui::ScreenRectOf(button->Owner()));
+    if (leadSliderRt) covered.push_back(Ui::ScreenRectOf(leadSliderRt->Owner()));
+    if (levelText) covered.push_back(Ui::ScreenRectOf(levelText->Owner()));
+
+    Object& digit = countdownText->Owner();
+    const Rect page = world->PixelRect();
+    const auto placeAt = [&](Vec2 offset) {
+        const Vec2 screen = world->WorldToScreen(Vec3(character + offset, 0));
+        digit.SetPosition(Vec3(ui->ScreenToWorld(screen), digit.Position().z));
+        return Ui::ScreenRectOf(digit);
+    };
+    for (Vec2 offset : countdownPlaces) {
+        const Rect box = placeAt(offset);
+        if (Within(box, page) && std::none_of(covered.begin(), covered.end(),
+                                              [&](const Rect& other) { return Overlap(box, other); }))
+            return;
+    }
+    placeAt(countdownPlaces.front());
 }
 
 Vec3 PNL_HUD::GetFlyoutWorldDestination() const {

@@ -62,7 +62,11 @@ public:
     /// The first missing ticket's place, or the row's own when none is missing.
     Vec3 GetFlyoutWorldDestination() const;
 
-    /// The countdown of a stuck character, which the character itself fills and shows.
+    /// Puts the countdown of a stuck character beside it, on the page and clear of the level's words and of
+    /// this screen's controls: above its head if it can, else to a side or below.
+    void PlaceCountdown(Vec2 character);
+
+    /// The countdown of a stuck character, which the character itself fills, shows and places.
     Handle<Label> countdownText;
 
 private:
