@@ -155,7 +155,7 @@ TEST_F(Hub, SettingsOutliveTheRun) {
     EXPECT_EQ(Quorvant::LocManager::Instance()->CurrentLanguage(), LocLanguages::Japanese);
 }
 
-TEST_F(Hub, MapFitsWhicheverSketchbookIsCurrent) {
+TEST_F(Hub, MapFitsWhicheverSketchbookIsCurrentAndStandsOnThePlayersPlace) {
     SetLevelCount(0, 2);
     OpenHub();
     EXPECT_EQ(ShownNodes(), 2);
@@ -163,22 +163,32 @@ TEST_F(Hub, MapFitsWhicheverSketchbookIsCurrent) {
     EXPECT_FALSE(OnHub("MapNode1/Fill2").IsActive());
 
     Game::Inst->ManuallyUnlockSketchbook(0, 1);
-    for (int count : {50, 8, 12, 1, 0}) {
-        SCOPED_TRACE(count);
-        SetLevelCount(1, count);
+    // The place is the first level not yet won, else the last; the numbers go on from the first book's 2.
+    // Ratings only rise, so each row wins at least the levels of the rows before it.
+    const struct {
+        int count, won, place;
+    } books[] = {{12, 0, 0}, {9, 4, 4}, {8, 8, 7}, {1, 1, 0}, {50, 30, 30}, {0, 0, -1}};
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.count);
+        SetLevelCount(1, book.count);
+        for (int level = 0; level < book.won; ++level) Game::Inst->SetStarRating(0, 1, level, 1);
         TurnTo(1);
-        EXPECT_EQ(ShownNodes(), count);
-        ASSERT_EQ(OnHub("Train").IsActive(), count > 0);
-        if (count == 0) continue;
-        const std::string last = fmt::format("MapNode{}", count);
-        EXPECT_THAT(game.Buttons(), Contains(last)) << "the map is scrolled to it";
-        EXPECT_NEAR(OnHub("HeroMarker").Position().x, OnHub(last).Position().x, 0.01f);
-        EXPECT_NEAR(OnHub("TrainMarker").Position().x, OnHub(last).Position().x, 0.01f);
+        EXPECT_EQ(ShownNodes(), book.count);
+        ASSERT_EQ(OnHub("Train").IsActive(), book.count > 0);
+        if (book.count == 0) continue;
+        EXPECT_EQ(OnHub("MapNode1").GetBelow<Label>()->Text(), "3");
+        const std::string place = fmt::format("MapNode{}", book.place + 1);
+        EXPECT_EQ(OnHub(place).GetBelow<Label>()->Text(), std::to_string(book.place + 3));
+        EXPECT_THAT(game.Buttons(), Contains(place)) << "the map is scrolled to it";
+        EXPECT_NEAR(OnHub("HeroMarker").Position().x, OnHub(place).Position().x, 0.01f);
+        // At the map's very start the train keeps its distance from the screen's edge.
+        EXPECT_NEAR(OnHub("TrainMarker").Position().x, OnHub(place).Position().x, book.place ? 0.01f : 0.9f);
     }
 }
 
 TEST_F(Hub, MapIsDraggedAndTheTrainStaysOnScreen) {
     SetLevelCount(0, 20);
+    for (int level = 0; level < 16; ++level) Game::Inst->SetStarRating(0, 0, level, 3);
     OpenHub();
     EXPECT_THAT(game.Buttons(), Not(Contains("MapNode1")));
     Play("drag 0.1 0.5 0.9 0.5 \n drag 0.1 0.5 0.9 0.5 \n wait 60");

@@ -13,6 +13,13 @@ int CurrentLevelCount() {
 
 int LevelNumber(int levelIndex) { return Game::Inst->CurrentSketchbookStartLevel() + levelIndex + 1; }
 
+int PlayersPlaceIndex() {
+    const int count = CurrentLevelCount();
+    for (int level = 0; level < count; ++level)
+        if (StarsOfLevel(level) == 0) return level;
+    return count - 1;
+}
+
 bool IsLevelOpen(int levelIndex) {
     const AssetRef<SketchbookDefinition> sketchbook = Game::Inst->CurrentSketchbook();
     return sketchbook && VaskUtils::At(sketchbook->levelPaths, levelIndex).Unlocked && sketchbook->Unlocked;

@@ -11,6 +11,10 @@ int CurrentLevelCount();
 /// from 1.
 int LevelNumber(int levelIndex);
 
+/// Where the player stands in the current sketchbook: its first level not yet won, else its last. -1 when
+/// it has no level.
+int PlayersPlaceIndex();
+
 /// Whether that level of the current sketchbook may be played: both it and the sketchbook are unlocked.
 bool IsLevelOpen(int levelIndex);
 

@@ -39,7 +39,6 @@ void SagaMapController::Describe(Schema<SagaMapController>& schema) {
 }
 
 void SagaMapController::OnEnable() {
-    Game::Inst->UpdateLastUnlockedLevelIndex();
     FitAreas();
     InitNodes();
     shownOpen = CurrentSketchbookOpen();
@@ -82,15 +81,13 @@ void SagaMapController::UpdateLevelNodes() {
     for (const Handle<SagaMapLevelNode>& node : levelNodes) node->UpdateData();
 }
 
-Handle<SagaMapLevelNode> SagaMapController::LastUnlockedNode() const {
-    const int shownNodes = std::min(CurrentLevelCount(), static_cast<int>(levelNodes.size()));
-    const int index = std::min(Game::Inst->LastUnlockedLevelIndex(), shownNodes - 1);
-    if (index < 0) return {};
-    return levelNodes[IsLevelOpen(index) ? index : 0];
+Handle<SagaMapLevelNode> SagaMapController::PlayersNode() const {
+    const int index = std::min(PlayersPlaceIndex(), static_cast<int>(levelNodes.size()) - 1);
+    return index < 0 ? Handle<SagaMapLevelNode>() : levelNodes[index];
 }
 
 void SagaMapController::UpdateContentPosition() {
-    const Handle<SagaMapLevelNode> node = LastUnlockedNode();
+    const Handle<SagaMapLevelNode> node = PlayersNode();
     if (!node) return;
     Ui::UpdateLayout();
     MapViewport->CenterOn(*node->Get<UiRect>());

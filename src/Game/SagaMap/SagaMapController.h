@@ -34,13 +34,13 @@ public:
     bool FinishedSetup() const { return finishedSetup; }
     /// Node k stands for level k.
     const std::vector<Handle<SagaMapLevelNode>>& LevelNodes() const { return levelNodes; }
-    /// Where the markers stand: the first node while the sketchbook is locked. Empty when the sketchbook has
-    /// no level.
-    Handle<SagaMapLevelNode> LastUnlockedNode() const;
+    /// Where the markers stand: the node of the player's place, the first level not yet won. Empty when the
+    /// sketchbook has no level.
+    Handle<SagaMapLevelNode> PlayersNode() const;
 
     void InitNodes();
     void UpdateLevelNodes();
-    /// Brings the last unlocked node to the middle, as far as the map's ends allow.
+    /// Brings the player's node to the middle, as far as the map's ends allow.
     void UpdateContentPosition();
     void ShowPreview(int levelIndex);
 

@@ -18,7 +18,7 @@ void SagaMapLevelNode::Describe(Schema<SagaMapLevelNode>& schema) {
 void SagaMapLevelNode::InitializeNode(int id, Handle<SagaMapController> controller) {
     levelID = id;
     mapController = controller;
-    textElement->SetText(std::to_string(id + 1));
+    textElement->SetText(std::to_string(LevelNumber(id)));
     Owner().SetName(fmt::format("MapNode{}", id + 1));
     UpdateData();
 }

@@ -23,7 +23,7 @@ void SagaMapCharacterProgression::Describe(Schema<SagaMapCharacterProgression>& 
 
 void SagaMapCharacterProgression::OnLateFrame() {
     if (!mapController->FinishedSetup()) return;
-    const Handle<SagaMapLevelNode> node = mapController->LastUnlockedNode();
+    const Handle<SagaMapLevelNode> node = mapController->PlayersNode();
     if (!node) return;
     if (characterContainerParent && !characterContainer) SpawnCharacter(node->LevelID());
     Owner().SetPosition(node->Owner().Position());
@@ -52,7 +52,7 @@ void SagaMapTrainProgression::Describe(Schema<SagaMapTrainProgression>& schema) 
 
 void SagaMapTrainProgression::OnLateFrame() {
     if (!mapController->FinishedSetup()) return;
-    const Handle<SagaMapLevelNode> node = mapController->LastUnlockedNode();
+    const Handle<SagaMapLevelNode> node = mapController->PlayersNode();
     art->SetActive(static_cast<bool>(node));
     if (!node) return;
     // Measured each frame, as the window may be resized.

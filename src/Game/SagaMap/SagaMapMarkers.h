@@ -4,7 +4,7 @@
 
 class SagaMapController;
 
-/// The character, in that level's costume, standing on the map's last unlocked node.
+/// The character, in that level's costume, standing on the node of the player's place.
 class SagaMapCharacterProgression : public Component {
 public:
     static void Describe(Schema<SagaMapCharacterProgression>& schema);
@@ -21,7 +21,7 @@ private:
     Handle<Object> characterContainer;
 };
 
-/// Keeps level with the map's last unlocked node from side to side, but never leaves the screen.
+/// Keeps level with the player's node from side to side, but never leaves the screen.
 class SagaMapTrainProgression : public Component {
 public:
     static void Describe(Schema<SagaMapTrainProgression>& schema);
