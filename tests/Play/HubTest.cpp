@@ -186,6 +186,53 @@ TEST_F(Hub, MapFitsWhicheverSketchbookIsCurrentAndStandsOnThePlayersPlace) {
     }
 }
 
+TEST_F(Hub, EveryPlaceNamesALevelByItsOneNumber) {
+    const int firstBook = Game::Inst->CurrentSketchbookDefinitions().at(0)->LevelCount();
+    ASSERT_EQ(firstBook, 8);
+    for (int level = 0; level < firstBook; ++level) Game::Inst->SetStarRating(0, 0, level, 3);
+    Game::Inst->SetStarRating(0, 1, 0, 2);
+    Game::SetTotalCoins(1500);  // so that the bar's count is not taken for a level's number
+    game.Restart();
+    Play("tap BtnTapToPlay \n tap CloseCalendar \n wait 30");
+    ExpectOnly(PanelID::GameSelect);
+    ASSERT_EQ(Game::Inst->CurrentSketchbookIndex(), 1);
+
+    const std::vector<std::string> labels = game.Labels();
+    std::vector<int> numbers;
+    for (const std::string& label : labels)
+        if (label.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(std::stoi(label));
+    std::ranges::sort(numbers);
+    EXPECT_THAT(numbers, testing::ElementsAre(9, 10, 11, 12, 13, 14, 15, 16));
+    EXPECT_THAT(labels, Contains("Level 10"));
+    EXPECT_TRUE(OnHub("MapNode1/Fill1").IsActive()) << "the level won in this book shows its stars";
+    EXPECT_FALSE(OnHub("MapNode1/Fill2").IsActive());
+    EXPECT_NEAR(OnHub("HeroMarker").Position().x, OnHub("MapNode2").Position().x, 0.01f);
+    EXPECT_NEAR(OnHub("TrainMarker").Position().x, OnHub("MapNode2").Position().x, 0.01f);
+    // Rows from the top: the bar's total, then the map, then the buttons from left to right.
+    const auto at = [&](std::string_view text) { return std::ranges::find(labels, text) - labels.begin(); };
+    EXPECT_LT(at("26/72"), at("9"));
+    EXPECT_LT(at("9"), at("Seasons"));
+    EXPECT_LT(at("Seasons"), at("Minigames"));
+    EXPECT_LT(at("Minigames"), at("Calendar"));
+    // In Arabic each row reads from the right.
+    Quorvant::LocManager& texts = *Quorvant::LocManager::Instance();
+    texts.SetLanguage(LocLanguages::Arabic);
+    game.Wait(2);
+    const std::vector<std::string> arabic = game.Labels();
+    const auto inArabic = [&](std::string_view id) {
+        return std::ranges::find(arabic, texts.Get(id)) - arabic.begin();
+    };
+    EXPECT_LT(inArabic("Hub_Calendar"), inArabic("Hub_Seasons"));
+    EXPECT_LT(inArabic("Hub_Seasons"), static_cast<long>(arabic.size()));
+    texts.SetLanguage(LocLanguages::English);
+    game.Wait(2);
+
+    Play("tap MapNode2 \n wait 30");
+    EXPECT_EQ(OnHub("CardHolder/Number").Get<Label>()->Text(), "10");
+    Play("back \n tap QuickPlay \n until HUD");
+    EXPECT_THAT(game.Labels(), Contains("Level 10"));
+}
+
 TEST_F(Hub, MapIsDraggedAndTheTrainStaysOnScreen) {
     SetLevelCount(0, 20);
     for (int level = 0; level < 16; ++level) Game::Inst->SetStarRating(0, 0, level, 3);

@@ -70,6 +70,9 @@ public:
     void Tap(const std::string& name);
     /// The names that `Tap` would take now, each once.
     std::vector<std::string> Buttons() const;
+    /// The texts of the labels that can be seen now, in reading order: rows from the top, and each row in the
+    /// language's direction.
+    std::vector<std::string> Labels() const;
     /// The path and text of each shown label whose text does not fit.
     std::vector<std::string> ClippedLabels() const;
 

@@ -44,6 +44,7 @@ std::string Driver::State() const {
         {"screens", Screens()},
         {"popup", If(!Popup().empty(), Popup())},
         {"buttons", Buttons()},
+        {"labels", Labels()},
         {"dataState", NameOf(Game::DataState())},
         {"language", NameOf(Quorvant::LocManager::Instance()->CurrentLanguage())},
         {"season", If(hasProfile, Game::CurrentSeasonIndex())},

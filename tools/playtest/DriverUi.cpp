@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Masks.h"
 #include "Engine/UI/Ui.h"
+#include "Foundation/Localisation/LocManager.h"
 #include "Foundation/UI/Overlays/Fader.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
@@ -26,6 +30,37 @@ std::optional<Ui::PressableButton> FindButton(const std::string& name) {
             buttons, [&](const auto& button) { return std::ranges::count(button.operations, name) > 0; });
     }
     return found == buttons.end() ? std::nullopt : std::optional(*found);
+}
+
+/// A label as the player sees it: where on the screen its rectangle lies.
+struct ShownLabel {
+    Rect onScreen;
+    std::string text;
+};
+
+/// Where the label's rectangle lies on the screen, when it is drawn there at all: on an active camera, with
+/// some opacity, and with its middle inside the window and every mask above it.
+std::optional<Rect> ScreenRectOf(const Label& label) {
+    const auto canvas = label.Owner().GetAbove<Canvas>();
+    const Handle<Camera> camera = canvas ? canvas->ViewCamera() : nullptr;
+    if (!camera || !camera->IsActiveAndEnabled() || label.Alpha() <= 0.01f) return {};
+    const Rect area = label.Area();
+    Rect onScreen{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec2& corner :
+         {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        const Vec2 point = camera->WorldToScreen(label.Owner().ToWorld({corner, 0}));
+        onScreen = {glm::min(onScreen.min, point), glm::max(onScreen.max, point)};
+    }
+    if (!camera->PixelRect().Contains(onScreen.Center())) return {};
+    const Vec3 middle = label.Owner().ToWorld({area.Center(), 0});
+    for (Handle<Object> object = label.Owner(); object; object = object->Parent()) {
+        for (const Handle<UiElement>& element : object->GetAll<UiElement>()) {
+            if (!element->IsActiveAndEnabled()) continue;
+            if (element->Opacity() <= 0.01f) return {};
+            if (dynamic_cast<const RectMask*>(&*element) && !element->AdmitsPointer(Vec2(middle))) return {};
+        }
+    }
+    return onScreen;
 }
 
 }  // namespace
@@ -82,6 +117,32 @@ std::vector<std::string> Driver::Buttons() const {
         std::ranges::for_each(button.operations, add);
     }
     return names;
+}
+
+std::vector<std::string> Driver::Labels() const {
+    RequireRunning();
+    std::vector<ShownLabel> shown;
+    for (const Handle<Label>& label : Scene::Root().GetAllBelow<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().find_first_not_of(" \n") == std::string::npos)
+            continue;
+        if (const auto onScreen = ScreenRectOf(*label)) shown.push_back({*onScreen, label->Text()});
+    }
+    // Top to bottom; a label whose middle lies within the height of the row's first joins that row.
+    std::ranges::stable_sort(shown, std::greater{},
+                             [](const ShownLabel& label) { return label.onScreen.Center().y; });
+    const bool rightToLeft = Quorvant::LocManager::IsLanguageRightToLeft();
+    std::vector<std::string> texts;
+    for (auto row = shown.begin(); row != shown.end();) {
+        const Rect first = row->onScreen;
+        const auto end = std::find_if(row, shown.end(), [&](const ShownLabel& label) {
+            return label.onScreen.Center().y < first.min.y;
+        });
+        std::ranges::stable_sort(row, end, {}, [&](const ShownLabel& label) {
+            return rightToLeft ? -label.onScreen.Center().x : label.onScreen.Center().x;
+        });
+        for (; row != end; ++row) texts.push_back(row->text);
+    }
+    return texts;
 }
 
 std::vector<std::string> Driver::ClippedLabels() const {
