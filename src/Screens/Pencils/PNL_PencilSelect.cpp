@@ -37,6 +37,8 @@ void PNL_PencilSelect::Describe(Schema<PNL_PencilSelect>& schema) {
         .Field("equipButton", &PNL_PencilSelect::equipButton)
         .Field("buyCoinsButton", &PNL_PencilSelect::buyCoinsButton)
         .Field("textCoinPrice", &PNL_PencilSelect::textCoinPrice)
+        .Field("coinPrice", &PNL_PencilSelect::coinPrice)
+        .Field("freeCaption", &PNL_PencilSelect::freeCaption)
         .Field("buyCoinsFace", &PNL_PencilSelect::buyCoinsFace)
         .Field("affordableSprite", &PNL_PencilSelect::affordableSprite)
         .Field("tooDearSprite", &PNL_PencilSelect::tooDearSprite)
@@ -128,6 +130,8 @@ void PNL_PencilSelect::UpdateButtons() {
     equipButton->SetActive(!equipped && pen->Purchased());
     buyCoinsButton->SetActive(ForSale(*pen));
     textCoinPrice->SetText(PriceText(*pen));
+    coinPrice->SetActive(!pen->free);
+    freeCaption->SetActive(pen->free);
     RefreshPencils();
 }
 

@@ -58,6 +58,8 @@ private:
     std::vector<Handle<Object>> rarityBanners;  // by the value of the rarity
     Handle<Object> lockedButton, equippedButton, equipButton, buyCoinsButton;
     Handle<Label> textCoinPrice;
+    /// The coin and its count, in place of which a free pencil's button reads only "Free".
+    Handle<Object> coinPrice, freeCaption;
     Handle<Image> buyCoinsFace;
     AssetRef<Sprite> affordableSprite, tooDearSprite;
     Handle<PenScribble> scribble;
