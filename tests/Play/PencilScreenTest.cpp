@@ -46,6 +46,8 @@ TEST_F(PencilScreenTest, APencilIsBoughtEquippedDrawnWithAndKept) {
     Step("BtnNext");
     EXPECT_EQ(Text("PencilName"), "Pink Pencil");
     EXPECT_EQ(Text("Price"), "450");
+    EXPECT_TRUE(Part(*PNL_PencilSelect::Inst, "Buy/CoinPrice").IsActive());
+    EXPECT_FALSE(Part(*PNL_PencilSelect::Inst, "Buy/FreeCaption").IsActive());
     Step("BtnBuyCoins");
     EXPECT_EQ(Actions(), "Common Buy");
     EXPECT_EQ(Game::TotalCoins(), 449);
@@ -84,7 +86,9 @@ TEST_F(PencilScreenTest, EachPencilOffersWhatAppliesToIt) {
     Step("BtnNext");
     Step("BtnNext");
     EXPECT_EQ(Actions(), "Common Buy");
-    EXPECT_EQ(Text("Price"), "Free");
+    EXPECT_FALSE(Part(*PNL_PencilSelect::Inst, "Buy/CoinPrice").IsActive()) << "no coin beside the word";
+    EXPECT_TRUE(Part(*PNL_PencilSelect::Inst, "Buy/FreeCaption").IsActive());
+    EXPECT_EQ(Text("FreeCaption"), "Free");
     Step("BtnNext");
     EXPECT_EQ(Actions(), "Epic Locked");
     EXPECT_FALSE(CanTap("BtnNext"));
@@ -117,6 +121,8 @@ TEST_F(PencilScreenTest, TheScribbleKeepsFewLinesAndLeavesNothingBehind) {
         for (int frame = 0; frame < 500; ++frame, game.Wait()) most = std::max(most, Lines().size());
         EXPECT_EQ(most, 2u);
         EXPECT_GT(Lines().back()->Get<LineRenderer>()->PositionCount(), 20);
+        game.Tap("Replay");
+        EXPECT_LE(Lines().size(), 1u) << "a tap on the sheet starts its strokes over";
         game.Back();
         Settle();
         EXPECT_TRUE(Lines().empty());

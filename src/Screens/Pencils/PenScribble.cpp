@@ -32,7 +32,8 @@ void PenScribble::Describe(Schema<PenScribble>& schema) {
         .Field("drawingMaxSkewRandomisation", &PenScribble::drawingMaxSkewRandomisation)
         .Field("drawingTime", &PenScribble::drawingTime)
         .Field("travelTime", &PenScribble::travelTime)
-        .Field("numLines", &PenScribble::numLines);
+        .Field("numLines", &PenScribble::numLines)
+        .Operation("Replay", &PenScribble::Replay);
 }
 
 void PenScribble::OnLoaded() {
@@ -45,6 +46,10 @@ void PenScribble::Play(Template<Pencil> pencil) {
     shownPencil = pencil;
     if (bgImage) bgImage->SetSprite(pencil->darkPreviewBg ? darkBgSprite : lightBgSprite);
     if (IsActiveAndEnabled()) TakeOver();
+}
+
+void PenScribble::Replay() {
+    if (shownPencil) Play(shownPencil);
 }
 
 void PenScribble::Stop() {

@@ -21,6 +21,8 @@ public:
 
     /// Starts afresh with that pencil, and keeps going whenever it is enabled.
     void Play(Template<Pencil> pencil);
+    /// Starts the same pencil's strokes over, for a player who taps the sheet.
+    void Replay();
     /// Removes the pencil and its lines, and gives the drawing manager back disabled.
     void Stop();
 
