@@ -67,6 +67,7 @@ void Game::OnWake() {
 
 void Game::OnStart() {
     if (!IsSaveDataValid()) return;
+    SettleOwed();
     if (DrawingManager::Inst) DrawingManager::Inst->SpawnPencil(CurrentPencilPrefab());
     IntField::UpdateUiElement(IntField::DataField::TotalCoins, TotalCoins());
     IntField::UpdateUiElement(IntField::DataField::HintsAvailable, HintsAvailable());

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/Template.h"
@@ -26,6 +28,7 @@ class DiagnosticsManager;
 
 namespace Tandrel {
 
+class RewardBase;
 class SaveProfile;
 struct SaveLevelData;
 
@@ -68,6 +71,27 @@ public:
     static void SetLuckyPenProgress(float progress);
     static float ItemDrawProgress();
     static void SetItemDrawProgress(float progress);
+
+    // What the player has earned and not yet been given (GameOwed.cpp). It is kept in the profile, so that
+    // whatever pays it out later, a flying coin or an opened box, can be cut short by the game's end at any
+    // moment: the next start gives what is still owed. A change reaches the file with the next save, which
+    // is to be the one that saves what the reward consumed.
+
+    static int CoinsOwed();
+    static void OweCoins(int coins);
+    /// Credits up to `coins` of what is owed, and saves. Gives how many.
+    static int PayOwedCoins(int coins);
+    static int HintsOwed();
+    static void OweHints(int hints);
+    static int PayOwedHints(int hints);
+    /// The rewards under one name that have yet to be applied, which replace what it held.
+    static void SetRewardsOwed(std::string_view name, const std::vector<AssetRef<RewardBase>>& rewards);
+    /// A jackpot prize that has been spun and not yet collected.
+    static int JackpotCoinsOwed();
+    static void SetJackpotCoinsOwed(int coins);
+    /// Gives, and saves, all that an earlier run left owed.
+    static void SettleOwed();
+
     /// The coins for winning with `stars` a level whose best was `previousStars`, with any coin boost.
     int CoinsForRound(int stars, int previousStars) const;
 

@@ -1,11 +1,19 @@
+#include <filesystem>
+
 #include "Engine/Assets/Content.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Foundation/UI/Panels/PanelID.h"
+#include "Game/Definitions/SeasonDefinition.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "Screens/EndOfRound/EORLuckyPen.h"
+#include "Screens/EndOfRound/PNL_Jackpot.h"
 #include "Services/RemoteSync.h"
+#include "SideGames/Scratchie/PNL_Scratchie.h"
+#include "SideGames/Scratchie/ScratchieMask.h"
 #include "Support/RewardFixture.h"
+#include "playtest/GuessAndScratch.h"
 
 namespace {
 
@@ -306,5 +314,170 @@ TEST_P(LeavingRewardsTest, KeepsWhatWasEarnedExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(, LeavingRewardsTest,
                          testing::Values("Next", "Hurry", "Retry", "Back", "Home", "BackKey", "Quit"),
                          [](const auto& way) { return way.param; });
+
+/// What the player holds, as a start finds it.
+struct Holdings {
+    using Game = Tandrel::Game;
+
+    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0;
+    float penMeter = 0, giftMeter = 0;
+    std::string pencils;  // those unlocked, and those bought
+    int rating = 0, penStarsPaid = 0;
+    bool dipped = false;
+
+    static Holdings Now() {
+        Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
+                     PNL_EOR::JackpotStars(), Game::LuckyPenProgress(), Game::ItemDrawProgress()};
+        for (const auto& [id, pen] : Game::Data().PenLookup())
+            now.pencils += fmt::format("{}{}{} ", static_cast<int>(id), pen.unlocked ? "U" : "",
+                                       pen.purchased ? "B" : "");
+        const Tandrel::SaveLevelData& level =
+            Game::Data().GetLevelData(Game::Inst->seasonDefinitions.at(0)->seasonID, 0, 0);
+        now.rating = level.rating;
+        now.penStarsPaid = level.luckyPenAwardedLevel;
+        now.dipped = level.hasLuckyDipped;
+        return now;
+    }
+    bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
+        return out << fmt::format(
+                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
+                   "{}"
+                   "rating {}, pen paid for {}, dipped {}}}",
+                   h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
+                   h.penStarsPaid, h.dipped);
+    }
+};
+
+class KillTest : public RoundRewardsTest {
+protected:
+    /// Ends the game twice from this moment: once as a phone's system does, which leaves the files as they
+    /// are, and once as closing the window does. Starts it on each, and leaves it running on the first.
+    std::pair<Holdings, Holdings> KilledAndQuit() {
+        namespace fs = std::filesystem;
+        const auto copy = [](const std::string& from, const std::string& to) {
+            fs::remove_all(to);
+            fs::copy(from, to, fs::copy_options::recursive);
+        };
+        const Platform::Files::TempFolder atKill, atQuit;
+        copy(game.DataFolder(), atKill.Path());
+        game.Quit();
+        copy(game.DataFolder(), atQuit.Path());
+        std::pair<Holdings, Holdings> started;
+        for (const auto& [files, holdings] :
+             {std::pair{&atQuit, &started.second}, {&atKill, &started.first}}) {
+            // The running game saves as it quits, and so before its files are replaced.
+            game.Quit();
+            copy(files->Path(), game.DataFolder());
+            game.Restart();
+            *holdings = Holdings::Now();
+        }
+        return started;
+    }
+};
+
+TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
+    const int required = RemoteSync::JackpotStarsRequired();
+    const struct Row {
+        const char* moment;
+        Action play;
+        /// That something is owed, and not yet given, at that moment.
+        Predicate atStake;
+        /// What the start after the kill has to give.
+        std::function<bool(const Holdings&)> kept = [](const Holdings&) { return true; };
+    } rows[] = {
+        {"the win dance", [&] { WinEverything(); }, [] { return Game::TotalCoins() == 0; }},
+        {"the coins' flight",
+         [&] {
+             OpenQuickLevel();
+             WinWith(3);
+             Await([] { return Game::TotalCoins() > 0; });
+         },
+         [] { return Game::TotalCoins() < 200; },
+         [](const Holdings& start) { return start.coins == 200 && start.rating == 3; }},
+        {"the lucky tickets' boxes",
+         [&] {
+             WinEverything();
+             game.Tap("SkipDance");
+             game.Tap("SelectItem");
+         },
+         [] { return Game::LuckyTickets() == 0 && Game::TotalCoins() == 0; }},
+        {"the gift's boxes",
+         [&] {
+             OpenQuickLevel();
+             Game::SetItemDrawProgress(0.95f);
+             WinWith(1);
+             AwaitButton("Next");
+             game.Tap("Next");
+             AwaitButton("SelectItem");
+         },
+         [] { return Now() == Phase::LevelRewards && Game::ItemDrawProgress() < 0.1f; }},
+        {"the lucky pen's offer",
+         [&] {
+             OpenQuickLevel();
+             Game::SetLuckyPenProgress(0.96f);
+             WinWith(3);
+             Await([] { return Showing("LuckyPen/Offer"); });
+         },
+         [] { return Pen(Star).Unlocked() || Pen(Log).Unlocked(); }},
+        {"the jackpot's spin",
+         [&] {
+             OpenQuickLevel();
+             PNL_EOR::SetJackpotStars(required - 1);
+             WinWith(1);
+             game.Tap("BtnJackpot");
+             game.Wait(30);
+         },
+         [] { return PNL_EOR::JackpotStars() == 0 && PNL_Jackpot::Inst->IsActiveAndEnabled(); }},
+        {"the advert's respin",
+         [&] {
+             OpenQuickLevel();
+             PNL_EOR::SetJackpotStars(required - 1);
+             WinWith(1);
+             Random::SetSource([] { return 0.f; });
+             game.Tap("BtnJackpot");
+             AwaitButton("BtnSpin");
+             game.Tap("BtnSpin");
+             game.Tap("CollectAdvertReward");
+         },
+         [] { return PNL_Jackpot::Inst->IsActiveAndEnabled(); }},
+        {"the scratch card's payout",
+         [&] {
+             OpenQuickLevel();
+             Game::SetLuckyTickets(RemoteSync::LuckyTicketDrawEntry());
+             WinWith(1);
+             TapToEnd();
+             game.Until(PanelID::Scratchie);
+             Playtest::ScratchOver(game, PNL_Scratchie::Inst->mask->Owner());
+             game.Wait(100);
+         },
+         [] { return static_cast<bool>(PNL_Scratchie::CurrentScratchie); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moment);
+        row.play();
+        EXPECT_TRUE(row.atStake());
+        const auto [killed, quit] = KilledAndQuit();
+        EXPECT_EQ(killed, quit);
+        EXPECT_TRUE(row.kept(killed)) << killed;
+        game.Restart();
+        EXPECT_EQ(Holdings::Now(), killed) << "what the first start gave is saved";
+        Game::ResetSaveData();
+    }
+}
+
+TEST_F(KillTest, AReplayAfterTheGameWasKilledPaysNothingTwice) {
+    OpenQuickLevel();
+    WinWith(3);
+    Await([] { return Game::TotalCoins() > 0; });
+    const Holdings killed = KilledAndQuit().first;
+    EXPECT_EQ(killed.coins, 200);
+    OpenQuickLevel();
+    WinWith(3);
+    TapThrough();
+    const Holdings replayed = Holdings::Now();
+    EXPECT_EQ(replayed.coins, killed.coins);
+    EXPECT_EQ(replayed.rating, 3);
+}
 
 }  // namespace

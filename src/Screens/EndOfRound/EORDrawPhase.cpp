@@ -2,7 +2,11 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Audio/Audio.h"
+#include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "Screens/ItemDraw/ItemDraw.h"
+
+using Tandrel::Game;
 
 REGISTER_COMPONENT(EORChalkDraw);
 
@@ -16,8 +20,12 @@ void EORDrawPhase::OnWake() {
     EORPhase::OnWake();
     itemDraw->onItemRevealed.Connect(*this, [this] { ItemRevealedCallback(); });
     itemDraw->onSelectionFinished.Connect(*this, [this] { ItemDrawFinishedCallback(); });
-    itemDraw->onApplyReward.Connect(*this,
-                                    [](const auto& reward) { PNL_EOR::Inst->AwardDrawReward(reward); });
+    itemDraw->onApplyReward.Connect(*this, [this](const auto& reward) { GiveReward(reward); });
+    // A pick changes which boxes the player is owed.
+    itemDraw->onItemSelected.Connect(*this, [this] {
+        RecordOwed();
+        Game::Data().Save();
+    });
 }
 
 void EORDrawPhase::OnDisable() {
@@ -32,8 +40,11 @@ void EORDrawPhase::Reset() {
     PNL_EOR::SetProgressionVisible(false);
 }
 
-bool EORDrawPhase::OpenDraw() {
-    itemDraw->RefreshDisplay();
+bool EORDrawPhase::OpenDraw() { return OpenDraw(itemDraw->DealRow()); }
+
+bool EORDrawPhase::OpenDraw(std::vector<ItemDrawOption> row) {
+    itemDraw->ShowRow(std::move(row));
+    RecordOwed();
     itemDraw->SetIsInteractable(!itemDraw->ActiveContainers().empty() && itemDraw->RemainingDraws() > 0);
     return itemDraw->IsInteractable();
 }
@@ -41,6 +52,18 @@ bool EORDrawPhase::OpenDraw() {
 void EORDrawPhase::Settle() {
     itemDraw->SetIsInteractable(false);
     itemDraw->PickForPlayer();
+}
+
+void EORDrawPhase::RecordOwed() {
+    std::vector<AssetRef<Tandrel::RewardBase>> owed = itemDraw->OwedRewards();
+    std::ranges::move(UnseenOwed(), std::back_inserter(owed));
+    Game::SetRewardsOwed(OwedName(), owed);
+}
+
+void EORDrawPhase::GiveReward(const AssetRef<Tandrel::RewardBase>& reward) {
+    RecordOwed();
+    PNL_EOR::Inst->AwardDrawReward(reward);
+    Game::Data().Save();
 }
 
 void EORDrawPhase::RaiseComplete() {

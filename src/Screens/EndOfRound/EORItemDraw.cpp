@@ -45,7 +45,11 @@ void EORItemDraw::Reset() {
 void EORItemDraw::Show() {
     EORPhase::Show();
     const float from = Game::ItemDrawProgress(), to = from + GetProgressForRoundComplete();
-    drawsOwed = static_cast<int>(to);
+    // Every draw that the payment earns is dealt now, and saved with the meter that it empties.
+    rowsOwed.clear();
+    givingUnseen.clear();
+    for (int draw = 0; draw < static_cast<int>(to); ++draw) rowsOwed.push_back(itemDraw->DealRow());
+    RecordOwed();
     Game::SetItemDrawProgress(std::fmod(to, 1.f));
     progressOp = StartRoutine(ProgressLuckyDraw(from, to));
 }
@@ -58,12 +62,22 @@ Routine EORItemDraw::ProgressLuckyDraw(float from, float to) {
 
 Routine EORItemDraw::DisplayItemsDraw() {
     if (drew) co_await Seconds(secondsBetweenDraws);
-    --drawsOwed;
+    if (rowsOwed.empty()) co_return;
     ShowPopup(true);
-    if (!OpenDraw()) co_return ShowPopup(false);
+    // Owed until the row is on show, which may first hand out the last row's token in the air.
+    const bool open = OpenDraw(rowsOwed.front());
+    rowsOwed.pop_front();
+    if (!open) co_return ShowPopup(false);
     drew = true;
     PNL_EOR::SetProgressionVisible(false);
     co_await Until([this] { return !itemDraw->IsInteractable(); });
+}
+
+std::vector<AssetRef<Tandrel::RewardBase>> EORItemDraw::UnseenOwed() const {
+    std::vector<AssetRef<Tandrel::RewardBase>> owed = givingUnseen;
+    for (const std::vector<ItemDrawOption>& row : rowsOwed)
+        std::ranges::move(itemDraw->PicksOf(row), std::back_inserter(owed));
+    return owed;
 }
 
 void EORItemDraw::ShowPopup(bool shown) {
@@ -74,7 +88,15 @@ void EORItemDraw::ShowPopup(bool shown) {
 void EORItemDraw::Settle() {
     progressOp.Stop();
     EORDrawPhase::Settle();
-    for (; drawsOwed > 0; --drawsOwed) itemDraw->DealUnseen();
+    while (!rowsOwed.empty()) {
+        givingUnseen = itemDraw->PicksOf(rowsOwed.front());
+        rowsOwed.pop_front();
+        while (!givingUnseen.empty()) {
+            const AssetRef<Tandrel::RewardBase> reward = givingUnseen.front();
+            givingUnseen.erase(givingUnseen.begin());
+            GiveReward(reward);
+        }
+    }
 }
 
 void EORItemDraw::HurryPhase() {

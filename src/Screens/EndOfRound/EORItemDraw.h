@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Screens/EndOfRound/EORDrawPhase.h"
 #include "Screens/EndOfRound/MeterFill.h"
 
@@ -38,7 +40,11 @@ private:
     Handle<ScaleProgressDisplay> progressDisplay;
     Handle<Object> itemProgress, itemDrawnPopup;
 
-    int drawsOwed = 0;  // earned by this payment and not yet dealt
+    std::string_view OwedName() const override { return "LevelRewards"; }
+    std::vector<AssetRef<Tandrel::RewardBase>> UnseenOwed() const override;
+
+    std::deque<std::vector<ItemDrawOption>> rowsOwed;         // earned by this payment and not yet shown
+    std::vector<AssetRef<Tandrel::RewardBase>> givingUnseen;  // of a row being handed out unseen
     bool drew = false;
     RoutineHandle progressOp;
 };

@@ -126,6 +126,8 @@ void EORLuckyPen::PayUpTo(float total) {
         SetNextLuckyPen(nullptr);
         pensToOffer.push_back(pen);
     }
+    // The pen to come is drawn now, so that it is saved with the ones that it follows.
+    NextLuckyPen();
     Game::SetLuckyPenProgress(total);
 }
 

@@ -59,15 +59,14 @@ void PNL_EOR::ShowPhase(EorPhase phase) {
         object->Reset();
         object->Show();
     }
+    // Spent in the save that also holds the boxes that they have just dealt.
+    if (phase == EorPhase::LuckyTickets) Game::SetLuckyTickets(0);
 }
 
 PNL_EOR::ProgressionVisuals PNL_EOR::Enter(EorPhase phase) {
     Tandrel::SaveLevelData& level = CurrentLevelData();
     switch (phase) {
-        case EorPhase::LuckyTickets:
-            Game::SetLuckyTickets(0);
-            spentLuckyTickets = true;
-            return ProgressionVisuals::NoThanks;
+        case EorPhase::LuckyTickets: spentLuckyTickets = true; return ProgressionVisuals::NoThanks;
         case EorPhase::StarsEarned:
             SetTitleBarVisible(true);
             starsEarnedPhase->SetAutoContinueOnComplete(roundEarnedStars == 3 && IsDue(EorPhase::LuckyPen));

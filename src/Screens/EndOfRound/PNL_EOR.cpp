@@ -159,6 +159,9 @@ void PNL_EOR::PrepareEor(int stars, int coins, bool reset) {
     PanelManager::Instance->DisableScreen(PanelID::Currency);
     // The bar came up with this screen, but has no place in the win animation.
     PanelManager::Instance->TurnOffScreenImmediately(PanelID::Nav);
+    // The rating, the jackpot's stars and the coins owed for them reach the file together, so that the game's
+    // end at any later moment can neither lose the coins nor pay them again on a replay.
+    Game::Data().Save();
 }
 
 void PNL_EOR::DressForLevel() {

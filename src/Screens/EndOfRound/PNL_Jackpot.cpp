@@ -8,10 +8,21 @@
 #include "Foundation/Utilities/Routines.h"
 #include "Foundation/Utilities/SaturatingAdd.h"
 #include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "Screens/EndOfRound/PNL_EOR.h"
 #include "Services/Adverts/AdManager.h"
 
 REGISTER_COMPONENT(PNL_Jackpot);
+
+namespace {
+
+/// What the multiplier adds to the round's coins.
+int ExtraCoins(const PNL_Jackpot::MultiplierSpec& prize) {
+    const int coins = PNL_EOR::CoinsEarned();
+    return SaturatingAdd(-coins, static_cast<std::int64_t>(prize.multiplier * coins));
+}
+
+}  // namespace
 
 void PNL_Jackpot::MultiplierSpec::Describe(Schema<MultiplierSpec>& schema) {
     schema.Field("multiplier", &MultiplierSpec::multiplier)
@@ -58,7 +69,10 @@ void PNL_Jackpot::Spin() {
     // The animation turns the wheel's parent by whole turns, so the wheel slows down onto this angle.
     spinTransform->SetLocalAngle(currentRot);
     coinsWonText->SetText(fmt::format("{}", currentMulti->multiplier * PNL_EOR::CoinsEarned()));
+    // The prize is the player's from now on, in the same save that spends the jackpot's stars.
+    Tandrel::Game::SetJackpotCoinsOwed(ExtraCoins(*currentMulti));
     PNL_EOR::Inst->ResetJackpot();
+    Tandrel::Game::Data().Save();
     anim->SetTrigger("Spin");
     characterAnim->Play("Anticipation");
 }
@@ -86,6 +100,7 @@ void PNL_Jackpot::BtnClose() {
 void PNL_Jackpot::CollectPrize() {
     const std::optional<MultiplierSpec> prize = std::exchange(currentMulti, std::nullopt);
     if (!prize) return;
-    const int coins = PNL_EOR::CoinsEarned();
-    PNL_EOR::Inst->AddExtraCoins(SaturatingAdd(-coins, static_cast<std::int64_t>(prize->multiplier * coins)));
+    Tandrel::Game::SetJackpotCoinsOwed(0);
+    PNL_EOR::Inst->AddExtraCoins(ExtraCoins(*prize));
+    Tandrel::Game::Data().Save();
 }

@@ -1,6 +1,7 @@
 #include "Screens/ItemDraw/ItemDraw.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Utilities/Pooling.h"
@@ -34,9 +35,15 @@ void ItemDraw::Describe(Schema<ItemDraw>& schema) {
         .Field("onSelectionFinished", &ItemDraw::onSelectionFinished);
 }
 
-void ItemDraw::RefreshDisplay() {
+void ItemDraw::RefreshDisplay() { ShowRow(DealRow()); }
+
+std::vector<ItemDrawOption> ItemDraw::DealRow() const {
+    return Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+}
+
+void ItemDraw::ShowRow(std::vector<ItemDrawOption> row) {
     ResetDraw();
-    optionLookup = Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+    optionLookup = std::move(row);
     for (const ItemDrawOption& option : optionLookup) {
         const Handle<ItemDrawContainer> box = Pooling::Spawn(drawContainerPrefab, drawOptionsParent);
         box->Owner().SetSiblingIndex(std::ssize(activeContainers));
@@ -130,23 +137,22 @@ void ItemDraw::FlyTokenTo(Handle<ItemDrawContainer> box) {
         });
 }
 
-std::vector<Handle<ItemDrawContainer>> ItemDraw::EndFlights() {
-    std::vector<Handle<ItemDrawContainer>> boxes;
-    for (const Flight& flight : std::exchange(flights, {})) {
+void ItemDraw::EndFlights(bool open) {
+    // Each is off the list before its reward goes out, so that what is still owed can be told at any time.
+    while (!flights.empty()) {
+        const Flight flight = flights.back();
+        flights.pop_back();
         flight.token->Recycle();
-        boxes.push_back(flight.box);
+        if (open)
+            UnlockSelectedReward(flight.box);
+        else
+            onApplyReward.Raise(flight.box->AssignedReward());
     }
-    return boxes;
-}
-
-void ItemDraw::AbandonFlights() {
-    for (const Handle<ItemDrawContainer>& box : EndFlights()) onApplyReward.Raise(box->AssignedReward());
 }
 
 void ItemDraw::OnPauseChanged(bool paused) {
     // A paused game may be ended without further notice.
-    if (!paused) return;
-    for (const Handle<ItemDrawContainer>& box : EndFlights()) UnlockSelectedReward(box);
+    if (paused) EndFlights(/*open=*/true);
 }
 
 void ItemDraw::PickForPlayer() {
@@ -159,10 +165,24 @@ void ItemDraw::PickForPlayer() {
     }
 }
 
-void ItemDraw::DealUnseen() {
-    const int boxes = std::min(playerDrawChoices, totalDisplayOptions);
-    for (const ItemDrawOption& option : Deal(drawOptions, boxes, maximumSubsequentPrizeDraws))
-        onApplyReward.Raise(option.reward);
+std::vector<AssetRef<Tandrel::RewardBase>> ItemDraw::OwedRewards() const {
+    std::vector<AssetRef<Tandrel::RewardBase>> owed;
+    for (const Flight& flight : flights) owed.push_back(flight.box->AssignedReward());
+    int picks = remainingDraws;
+    for (const Handle<ItemDrawContainer>& box : activeContainers) {
+        if (picks == 0) break;
+        if (!box || !box->ItemSelectable()) continue;
+        owed.push_back(box->AssignedReward());
+        --picks;
+    }
+    return owed;
+}
+
+std::vector<AssetRef<Tandrel::RewardBase>> ItemDraw::PicksOf(const std::vector<ItemDrawOption>& row) const {
+    std::vector<AssetRef<Tandrel::RewardBase>> picks;
+    for (const ItemDrawOption& option : row | std::views::take(playerDrawChoices))
+        picks.push_back(option.reward);
+    return picks;
 }
 
 void ItemDraw::RevealContainerReward(Handle<ItemDrawContainer> box) {

@@ -15,12 +15,18 @@ public:
 
     /// Deals a new row.
     void RefreshDisplay();
+    /// Draws what a row holds, without showing it.
+    std::vector<ItemDrawOption> DealRow() const;
+    /// Shows a row dealt beforehand.
+    void ShowRow(std::vector<ItemDrawOption> row);
     /// Clears the row and the tokens, and gives the picks back.
     void ResetDraw();
     /// Hands out, without showing them, the boxes already picked and one more for each pick left.
     void PickForPlayer();
-    /// Hands out what a whole further deal would have given, without showing it.
-    void DealUnseen();
+    /// What `PickForPlayer` would hand out now.
+    std::vector<AssetRef<Tandrel::RewardBase>> OwedRewards() const;
+    /// What `PickForPlayer` would hand out from a row that was never shown.
+    std::vector<AssetRef<Tandrel::RewardBase>> PicksOf(const std::vector<ItemDrawOption>& row) const;
 
     /// How many boxes of a deal may be picked, and how many of those picks are left.
     int PlayerDrawChoices() const { return playerDrawChoices; }
@@ -59,9 +65,10 @@ private:
 
     void UpdatePendingChoiceDisplay();
     void FlyTokenTo(Handle<ItemDrawContainer> box);
-    /// Takes the tokens out of the air, and gives the boxes that they were bound for.
-    std::vector<Handle<ItemDrawContainer>> EndFlights();
-    void AbandonFlights();
+    /// Takes the tokens out of the air one by one, and opens the boxes that they were bound for or only
+    /// hands their rewards out.
+    void EndFlights(bool open);
+    void AbandonFlights() { EndFlights(/*open=*/false); }
 
     std::vector<ItemDrawOption> drawOptions;
     int totalDisplayOptions = 3;

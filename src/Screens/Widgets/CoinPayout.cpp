@@ -22,7 +22,10 @@ void CoinPayout::Describe(Schema<CoinPayout>& schema) {
         .Field("flyoutMaxStrayX", &CoinPayout::flyoutMaxStrayX);
 }
 
-void CoinPayout::Owe(int coins) { owed = SaturatingAdd(owed, std::max(coins, 0)); }
+void CoinPayout::Owe(int coins) {
+    owed = SaturatingAdd(owed, std::max(coins, 0));
+    Tandrel::Game::OweCoins(coins);
+}
 
 void CoinPayout::PayOut() {
     if (!IsActiveAndEnabled()) return Settle();
@@ -43,12 +46,20 @@ Routine CoinPayout::SendCoins() {
 void CoinPayout::SendOwed(int value, bool instant) {
     value = std::min(value, owed);
     owed -= value;
-    if (value > 0) CoinFlyout(value, instant);
+    if (value > 0) Fly(value, instant);
 }
 
 void CoinPayout::CoinFlyout(int value, bool instant) {
+    Tandrel::Game::OweCoins(value);
+    Fly(value, instant);
+}
+
+void CoinPayout::Fly(int value, bool instant) {
     const Handle<PNL_Currency> bar = PNL_Currency::Inst;
-    if (!bar->IsActiveAndEnabled()) return Tandrel::Game::AddCoins(value);
+    if (!bar->IsActiveAndEnabled()) {
+        Tandrel::Game::PayOwedCoins(value);
+        return;
+    }
 
     inTheAir += value;
     const auto coin = Pooling::Spawn(flyoutPrefab, bar->flyoutContainer, flyoutOrigin->Position());
@@ -59,7 +70,7 @@ void CoinPayout::CoinFlyout(int value, bool instant) {
             // Back in its pool, the coin may next fly for somebody else.
             std::erase(coinInstances, coin);
             inTheAir -= value;
-            Tandrel::Game::AddCoins(value);
+            Tandrel::Game::PayOwedCoins(value);
             Audio::Play("UI_Coin_CountUp");
         });
 }
@@ -69,7 +80,7 @@ void CoinPayout::Settle() {
     RecycleAll(coinInstances);
     const int unpaid = Unpaid();
     owed = inTheAir = 0;
-    if (unpaid > 0) Tandrel::Game::AddCoins(unpaid);
+    if (unpaid > 0) Tandrel::Game::PayOwedCoins(unpaid);
 }
 
 void CoinPayout::OnPauseChanged(bool paused) {

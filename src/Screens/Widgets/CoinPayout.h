@@ -8,7 +8,8 @@
 class PooledObject;
 
 /// Pays the player by flying coins to the currency bar, each credited as it lands. Whatever it owes is
-/// credited exactly once: what has not landed is settled when it is disabled or the game pauses or quits.
+/// credited exactly once: what has not landed is settled when it is disabled or the game pauses or quits, and
+/// is owed in the profile meanwhile (`Game::OweCoins`), so that a start after a sudden end credits it.
 class CoinPayout : public Component {
 public:
     static void Describe(Schema<CoinPayout>& schema);
@@ -38,6 +39,8 @@ private:
     void OnQuit() override { Settle(); }
 
     Routine SendCoins();
+    /// Sends one coin worth `value` of what the profile owes.
+    void Fly(int value, bool instant);
 
     Template<PooledObject> flyoutPrefab;
     Handle<Object> flyoutOrigin;

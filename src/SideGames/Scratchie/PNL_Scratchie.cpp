@@ -12,6 +12,7 @@
 #include "Foundation/Utilities/SaturatingAdd.h"
 #include "Foundation/Visuals/ViewportBars.h"
 #include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "Screens/InLevel/PNL_Currency.h"
 #include "Screens/Widgets/Flyout.h"
 #include "SideGames/Scratchie/ScratchieDefinition.h"
@@ -86,8 +87,7 @@ void PNL_Scratchie::OnDisable() {
 
 void PNL_Scratchie::Init() {
     if (CurrentScratchie) return;
-    targetCoins = Game::TotalCoins();
-    targetHints = Game::HintsAvailable();
+    coinsOwed = hintsOwed = 0;
     ViewportBars::Inst->UpdateBarColors(Color::Clear());
 
     CurrentScratchie = Pooling::Spawn(VaskUtils::GetRandom(scratchieDefinitions), scratchieHolder);
@@ -130,10 +130,9 @@ Routine PNL_Scratchie::CompleteCr() {
     for (const auto& spot : CurrentScratchie->CurrentSpawners())
         (spot->SpawnInstance()->IsRevealed() ? found : missed).push_back(spot);
 
-    // The rewards come on top of whatever else has been credited since the card was dealt.
-    targetCoins = Game::TotalCoins();
-    targetHints = Game::HintsAvailable();
+    // What was found is the player's from now on, whatever ends the payout.
     for (const auto& spot : found) AddRewardToTotal(spot->SpawnInstance()->Reward());
+    Game::Data().Save();
     nextButton->SetActive(true);
 
     for (const auto& spot : found) {
@@ -147,8 +146,14 @@ Routine PNL_Scratchie::CompleteCr() {
 }
 
 void PNL_Scratchie::AddRewardToTotal(const RewardDefinition& reward) {
-    int& target = reward.type == RewardType::Coins ? targetCoins : targetHints;
-    target = SaturatingAdd(target, reward.quantity);
+    if (reward.quantity <= 0) return;
+    if (reward.type == RewardType::Coins) {
+        coinsOwed = SaturatingAdd(coinsOwed, reward.quantity);
+        Game::OweCoins(reward.quantity);
+    } else {
+        hintsOwed = SaturatingAdd(hintsOwed, reward.quantity);
+        Game::OweHints(reward.quantity);
+    }
 }
 
 Handle<UI_ScratchieReward> PNL_Scratchie::SpawnMarker(Handle<ScratchieObjectSpawner> spawner) {
@@ -184,9 +189,9 @@ void PNL_Scratchie::CoinFlyout(const RewardDefinition& reward, const Object& ori
         std::erase(flyoutInstances, flyer);
         // A pause settles early, and the rest of the flight is then only for show.
         if (isCoin)
-            Game::AddCoins(Clamp(targetCoins - Game::TotalCoins(), 0, flyoutPerCoins));
+            coinsOwed -= Game::PayOwedCoins(std::min(coinsOwed, flyoutPerCoins));
         else
-            Game::AddHints(Clamp(targetHints - Game::HintsAvailable(), 0, 1));
+            hintsOwed -= Game::PayOwedHints(std::min(hintsOwed, 1));
         Audio::Play("UI_Coin_CountUp");
     };
     Flyout{.duration = flyoutFlyDuration}.FlyVia(
@@ -201,8 +206,8 @@ void PNL_Scratchie::OnPauseChanged(bool paused) {
 
 void PNL_Scratchie::Settle() {
     if (!CurrentScratchie) return;
-    if (Game::TotalCoins() < targetCoins) Game::SetTotalCoins(targetCoins);
-    if (Game::HintsAvailable() < targetHints) Game::SetHintsAvailable(targetHints);
+    Game::PayOwedCoins(std::exchange(coinsOwed, 0));
+    Game::PayOwedHints(std::exchange(hintsOwed, 0));
 }
 
 void PNL_Scratchie::BtnNextLevel() {

@@ -63,7 +63,7 @@ private:
 
     void RunTimer();
     void AddRewardToTotal(const RewardDefinition& reward);
-    /// Raises the player's totals to the targets.
+    /// Credits what has been found and not yet credited.
     void Settle();
     Handle<UI_ScratchieReward> SpawnMarker(Handle<ScratchieObjectSpawner> spawner);
     Routine DoFlyouts(RewardDefinition reward, Handle<Object> origin);
@@ -89,5 +89,7 @@ private:
 
     float timeLeft = 0;
     std::vector<Handle<PooledObject>> rewardInstances, flyoutInstances;
-    int targetCoins = 0, targetHints = 0;  // the totals that the card leaves the player with
+    // Found and not yet credited. The profile owes them too (`Game::OweCoins`), so that they outlive a
+    // sudden end of the game.
+    int coinsOwed = 0, hintsOwed = 0;
 };

@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "Engine/Assets/Schema.h"
+#include "Foundation/Utilities/SaturatingAdd.h"
+#include "Game/Game.h"
+#include "Game/Rewards/RewardBase.h"
+#include "Game/SaveData/SaveProfile.h"
+#include "Platform/Log.h"
+
+namespace Tandrel {
+namespace {
+
+constexpr std::string_view coinsKey = "OwedCoins";
+constexpr std::string_view hintsKey = "OwedHints";
+constexpr std::string_view jackpotKey = "OwedJackpotCoins";
+/// Each holds the resource paths of rewards, a line each.
+constexpr std::string_view rewardsPrefix = "OwedRewards.";
+/// The names under which rewards are owed, so that a start can find them.
+constexpr std::array<std::string_view, 2> rewardNames = {"LuckyTickets", "LevelRewards"};
+
+/// A count that is 0 leaves no trace in the file.
+void WriteCount(std::string_view key, int value) {
+    if (value > 0)
+        Game::Data().WriteKeyedInt(key, value);
+    else
+        Game::Data().DeleteKeyedData(key);
+}
+
+int ReadCount(std::string_view key) { return std::max(Game::Data().ReadKeyedInt(key), 0); }
+
+std::string RewardsKey(std::string_view name) { return std::string(rewardsPrefix) + std::string(name); }
+
+std::vector<std::string> ReadLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void WriteLines(const std::string& key, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (text.empty())
+        Game::Data().DeleteKeyedData(key);
+    else
+        Game::Data().WriteKeyedString(key, text);
+}
+
+}  // namespace
+
+int Game::CoinsOwed() { return ReadCount(coinsKey); }
+
+void Game::OweCoins(int coins) { WriteCount(coinsKey, SaturatingAdd(CoinsOwed(), std::max(coins, 0))); }
+
+int Game::PayOwedCoins(int coins) {
+    const int paid = std::clamp(coins, 0, CoinsOwed());
+    WriteCount(coinsKey, CoinsOwed() - paid);
+    AddCoins(paid);
+    return paid;
+}
+
+int Game::HintsOwed() { return ReadCount(hintsKey); }
+
+void Game::OweHints(int hints) { WriteCount(hintsKey, SaturatingAdd(HintsOwed(), std::max(hints, 0))); }
+
+int Game::PayOwedHints(int hints) {
+    const int paid = std::clamp(hints, 0, HintsOwed());
+    WriteCount(hintsKey, HintsOwed() - paid);
+    AddHints(paid);
+    return paid;
+}
+
+void Game::SetRewardsOwed(std::string_view name, const std::vector<AssetRef<RewardBase>>& rewards) {
+    if (std::ranges::find(rewardNames, name) == rewardNames.end())
+        Fail("Rewards owed as '{}' would not be found at the next start", name);
+    std::vector<std::string> paths;
+    for (const AssetRef<RewardBase>& reward : rewards) {
+        if (!reward) continue;
+        // One written in place cannot be loaded again, and is given only by this run.
+        if (reward->ResourcePath().find(':') != std::string::npos || reward->ResourcePath().empty())
+            Log::Warning("The reward '{}' has no file of its own, and would be lost if the game ended now",
+                         reward->ResourcePath());
+        else
+            paths.push_back(reward->ResourcePath());
+    }
+    WriteLines(RewardsKey(name), paths);
+}
+
+int Game::JackpotCoinsOwed() { return ReadCount(jackpotKey); }
+
+void Game::SetJackpotCoinsOwed(int coins) { WriteCount(jackpotKey, coins); }
+
+void Game::SettleOwed() {
+    for (std::string_view name : rewardNames) {
+        const std::string key = RewardsKey(name);
+        std::vector<std::string> paths = ReadLines(Data().ReadKeyedString(key));
+        // One at a time, each taken off the list in the save that it makes.
+        while (!paths.empty()) {
+            const std::string path = paths.back();
+            paths.pop_back();
+            WriteLines(key, paths);
+            Log::Info("Giving the reward '{}' that the last run left owed", path);
+            try {
+                LoadAsset<RewardBase>(path)->ApplyReward();
+            } catch (const std::exception& failure) {
+                Log::Error("The reward '{}' that the last run left owed cannot be given: {}", path,
+                           failure.what());
+            }
+            Data().Save();
+        }
+    }
+    const int coins = SaturatingAdd(CoinsOwed(), JackpotCoinsOwed()), hints = HintsOwed();
+    if (coins == 0 && hints == 0) return;
+    Log::Info("Giving {} coins and {} hints that the last run left owed", coins, hints);
+    for (std::string_view key : {coinsKey, hintsKey, jackpotKey}) Data().DeleteKeyedData(key);
+    Data().totalCoins = SaturatingAdd(TotalCoins(), coins);
+    Data().hintsAvailable = SaturatingAdd(HintsAvailable(), hints);
+    Data().Save();
+}
+
+}  // namespace Tandrel
