@@ -2,7 +2,6 @@
 #include <array>
 #include <sstream>
 
-#include "Engine/Assets/Schema.h"
 #include "Foundation/Utilities/SaturatingAdd.h"
 #include "Game/Game.h"
 #include "Game/Rewards/RewardBase.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr std::string_view coinsKey = "OwedCoins";
 constexpr std::string_view hintsKey = "OwedHints";
 constexpr std::string_view jackpotKey = "OwedJackpotCoins";
-/// Each holds the resource paths of rewards, a line each.
+/// Each holds rewards, a line each, as `RewardBase::Record` writes them.
 constexpr std::string_view rewardsPrefix = "OwedRewards.";
 /// The names under which rewards are owed, so that a start can find them.
 constexpr std::array<std::string_view, 2> rewardNames = {"LuckyTickets", "LevelRewards"};
@@ -76,17 +75,16 @@ int Game::PayOwedHints(int hints) {
 void Game::SetRewardsOwed(std::string_view name, const std::vector<AssetRef<RewardBase>>& rewards) {
     if (std::ranges::find(rewardNames, name) == rewardNames.end())
         Fail("Rewards owed as '{}' would not be found at the next start", name);
-    std::vector<std::string> paths;
+    std::vector<std::string> records;
     for (const AssetRef<RewardBase>& reward : rewards) {
         if (!reward) continue;
-        // One written in place cannot be loaded again, and is given only by this run.
-        if (reward->ResourcePath().find(':') != std::string::npos || reward->ResourcePath().empty())
-            Log::Warning("The reward '{}' has no file of its own, and would be lost if the game ended now",
-                         reward->ResourcePath());
+        if (std::string record = reward->Record(); !record.empty())
+            records.push_back(std::move(record));
         else
-            paths.push_back(reward->ResourcePath());
+            Log::Warning("The reward '{}' cannot be written down, and would be lost if the game ended now",
+                         reward->ToString());
     }
-    WriteLines(RewardsKey(name), paths);
+    WriteLines(RewardsKey(name), records);
 }
 
 int Game::JackpotCoinsOwed() { return ReadCount(jackpotKey); }
@@ -96,17 +94,17 @@ void Game::SetJackpotCoinsOwed(int coins) { WriteCount(jackpotKey, coins); }
 void Game::SettleOwed() {
     for (std::string_view name : rewardNames) {
         const std::string key = RewardsKey(name);
-        std::vector<std::string> paths = ReadLines(Data().ReadKeyedString(key));
+        std::vector<std::string> records = ReadLines(Data().ReadKeyedString(key));
         // One at a time, each taken off the list in the save that it makes.
-        while (!paths.empty()) {
-            const std::string path = paths.back();
-            paths.pop_back();
-            WriteLines(key, paths);
-            Log::Info("Giving the reward '{}' that the last run left owed", path);
+        while (!records.empty()) {
+            const std::string record = records.back();
+            records.pop_back();
+            WriteLines(key, records);
+            Log::Info("Giving the reward '{}' that the last run left owed", record);
             try {
-                LoadAsset<RewardBase>(path)->ApplyReward();
+                RewardBase::FromRecord(record)->ApplyReward();
             } catch (const std::exception& failure) {
-                Log::Error("The reward '{}' that the last run left owed cannot be given: {}", path,
+                Log::Error("The reward '{}' that the last run left owed cannot be given: {}", record,
                            failure.what());
             }
             Data().Save();

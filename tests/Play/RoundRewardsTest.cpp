@@ -466,6 +466,19 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
     }
 }
 
+TEST_F(KillTest, APurseHoldsWhatItWasDealtWithHoweverTheGameEnds) {
+    for (const std::string& reward : Content::List("Definitions/Rewards", ".yaml"))
+        Write(reward + ".yaml",
+              "{type: RandomCoinsReward, minimumPossibleCoins: 30, maximumPossibleCoins: 3000}");
+    game.Restart();
+    WinEverything();
+    game.Tap("SkipDance");
+    game.Tap("SelectItem");
+    const auto [killed, quit] = KilledAndQuit();
+    EXPECT_EQ(killed, quit);
+    EXPECT_GE(killed.coins, 200 + 2 * 30) << "both picks were paid";
+}
+
 TEST_F(KillTest, AReplayAfterTheGameWasKilledPaysNothingTwice) {
     OpenQuickLevel();
     WinWith(3);

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Render/Sprite.h"
 #include "Foundation/Localisation/LocIDs.h"
+#include "Game/Rewards/CoinRewards.h"
 
 namespace Tandrel {
 
@@ -20,6 +21,16 @@ std::string RewardInfo::ToString() const {
 void RewardBase::Describe(Schema<RewardBase>& schema) {
     schema.Field("overrideScriptedInfo", &RewardBase::overrideScriptedInfo)
         .Field("overrideRewardInfo", &RewardBase::overrideRewardInfo);
+}
+
+std::string RewardBase::Record() const {
+    // One written in place is known by its file and line, and cannot be loaded on its own.
+    return ResourcePath().find(':') == std::string::npos ? ResourcePath() : "";
+}
+
+AssetRef<RewardBase> RewardBase::FromRecord(const std::string& record) {
+    if (const std::optional<int> coins = CoinsReward::FromRecord(record)) return CoinsReward::Make(*coins);
+    return LoadAsset<RewardBase>(record);
 }
 
 RewardInfo RewardBase::GenerateRewardInfo() const {

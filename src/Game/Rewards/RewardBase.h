@@ -32,6 +32,14 @@ public:
     /// Grants it, and answers whether that gave anything.
     virtual bool ApplyReward() const = 0;
 
+    /// The reward, `self`, with whatever it leaves to chance decided now. Most leave nothing.
+    virtual AssetRef<RewardBase> Resolved(const AssetRef<RewardBase>& self) const { return self; }
+    /// A line that `FromRecord` turns back into the reward at a later start: its resource path, unless it was
+    /// made by code. Empty when there is no way back.
+    virtual std::string Record() const;
+    /// Fails for a line that names no reward.
+    static AssetRef<RewardBase> FromRecord(const std::string& record);
+
     /// What the displays show.
     RewardInfo Info() const { return overrideScriptedInfo ? overrideRewardInfo : GenerateRewardInfo(); }
     void ApplyRewardUI() const { ApplyReward(); }

@@ -38,7 +38,10 @@ void ItemDraw::Describe(Schema<ItemDraw>& schema) {
 void ItemDraw::RefreshDisplay() { ShowRow(DealRow()); }
 
 std::vector<ItemDrawOption> ItemDraw::DealRow() const {
-    return Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+    std::vector<ItemDrawOption> row = Deal(drawOptions, totalDisplayOptions, maximumSubsequentPrizeDraws);
+    // What a box holds is settled as it is dealt, whatever later opens it or hands it out unseen.
+    for (ItemDrawOption& option : row) option.reward = option.reward->Resolved(option.reward);
+    return row;
 }
 
 void ItemDraw::ShowRow(std::vector<ItemDrawOption> row) {
