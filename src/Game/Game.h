@@ -89,6 +89,12 @@ public:
     /// A jackpot prize that has been spun and not yet collected.
     static int JackpotCoinsOwed();
     static void SetJackpotCoinsOwed(int coins);
+    /// What the advert on show gives if the player earns its reward, as `SketchbookUnlockRecord` writes it;
+    /// empty for an advert whose reward means nothing to a later run. It also forgets any earlier reward.
+    static void SetAdvertRewardOwed(const std::string& record);
+    /// The player has earned the reward of the advert on show, which is then owed until it is given. Saves.
+    static void MarkAdvertRewardEarned();
+    static std::string SketchbookUnlockRecord(int seasonIndex, int sketchbookIndex);
     /// Gives, and saves, all that an earlier run left owed.
     static void SettleOwed();
 

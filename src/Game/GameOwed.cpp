@@ -16,6 +16,8 @@ constexpr std::string_view hintsKey = "OwedHints";
 constexpr std::string_view jackpotKey = "OwedJackpotCoins";
 /// Each holds rewards, a line each, as `RewardBase::Record` writes them.
 constexpr std::string_view rewardsPrefix = "OwedRewards.";
+constexpr std::string_view advertKey = "OwedAdvert", advertEarnedKey = "OwedAdvertEarned";
+constexpr std::string_view sketchbookUnlock = "SketchbookUnlock";
 /// The names under which rewards are owed, so that a start can find them.
 constexpr std::array<std::string_view, 2> rewardNames = {"LuckyTickets", "LevelRewards"};
 
@@ -91,7 +93,39 @@ int Game::JackpotCoinsOwed() { return ReadCount(jackpotKey); }
 
 void Game::SetJackpotCoinsOwed(int coins) { WriteCount(jackpotKey, coins); }
 
+void Game::SetAdvertRewardOwed(const std::string& record) {
+    Data().DeleteKeyedData(advertEarnedKey);
+    if (record.empty())
+        Data().DeleteKeyedData(advertKey);
+    else
+        Data().WriteKeyedString(advertKey, record);
+}
+
+void Game::MarkAdvertRewardEarned() {
+    if (!Data().ContainsKey(advertKey)) return;
+    Data().WriteKeyedBool(advertEarnedKey, true);
+    Data().Save();
+}
+
+std::string Game::SketchbookUnlockRecord(int seasonIndex, int sketchbookIndex) {
+    return fmt::format("{} {} {}", sketchbookUnlock, seasonIndex, sketchbookIndex);
+}
+
 void Game::SettleOwed() {
+    if (Data().ReadKeyedBool(advertEarnedKey)) {
+        std::istringstream record(Data().ReadKeyedString(advertKey));
+        SetAdvertRewardOwed({});
+        std::string kind;
+        int season = -1, book = -1;
+        if (record >> kind >> season >> book && kind == sketchbookUnlock) {
+            Log::Info("Unlocking sketchbook {} of season {}, for an advert that the last run showed", book,
+                      season);
+            Inst->ManuallyUnlockSketchbook(season, book);
+        } else {
+            Log::Error("The reward of an advert that the last run showed cannot be given: '{}'",
+                       record.str());
+        }
+    }
     for (std::string_view name : rewardNames) {
         const std::string key = RewardsKey(name);
         std::vector<std::string> records = ReadLines(Data().ReadKeyedString(key));

@@ -9,6 +9,7 @@
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "Screens/EndOfRound/EORLuckyPen.h"
 #include "Screens/EndOfRound/PNL_Jackpot.h"
+#include "Screens/LevelChoice/SketchbookAdvert.h"
 #include "Services/RemoteSync.h"
 #include "SideGames/Scratchie/PNL_Scratchie.h"
 #include "SideGames/Scratchie/ScratchieMask.h"
@@ -323,7 +324,7 @@ struct Holdings {
     float penMeter = 0, giftMeter = 0;
     std::string pencils;  // those unlocked, and those bought
     int rating = 0, penStarsPaid = 0;
-    bool dipped = false;
+    bool dipped = false, secondBookUnlocked = false;
 
     static Holdings Now() {
         Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
@@ -336,6 +337,7 @@ struct Holdings {
         now.rating = level.rating;
         now.penStarsPaid = level.luckyPenAwardedLevel;
         now.dipped = level.hasLuckyDipped;
+        now.secondBookUnlocked = Game::Inst->GetSketchbookManuallyUnlocked(0, 1);
         return now;
     }
     bool operator==(const Holdings&) const = default;
@@ -343,9 +345,9 @@ struct Holdings {
         return out << fmt::format(
                    "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
                    "{}"
-                   "rating {}, pen paid for {}, dipped {}}}",
+                   "rating {}, pen paid for {}, dipped {}, second sketchbook unlocked {}}}",
                    h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
-                   h.penStarsPaid, h.dipped);
+                   h.penStarsPaid, h.dipped, h.secondBookUnlocked);
     }
 };
 
@@ -441,6 +443,16 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("CollectAdvertReward");
          },
          [] { return PNL_Jackpot::Inst->IsActiveAndEnabled(); }},
+        {"the sketchbook's advert",
+         [&] {
+             game.Tap("BtnTapToPlay");
+             Settle();
+             Game::Inst->SetCurrentSketchbookIndex(1);
+             OfferSketchbookAdvert([] {});
+             game.Tap("CollectAdvertReward");
+         },
+         [] { return !Game::Inst->GetSketchbookManuallyUnlocked(0, 1); },
+         [](const Holdings& start) { return start.secondBookUnlocked; }},
         {"the scratch card's payout",
          [&] {
              OpenQuickLevel();

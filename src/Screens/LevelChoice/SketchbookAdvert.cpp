@@ -4,8 +4,14 @@
 #include "Services/Adverts/AdManager.h"
 
 void OfferSketchbookAdvert(Action onUnlocked) {
-    AdManager::Instance->ShowRewardedAd("SketchbookUnlock", [onUnlocked = std::move(onUnlocked)] {
-        Tandrel::Game::Inst->ManuallyUnlockCurrentSketchbook();
-        onUnlocked();
-    });
+    using Tandrel::Game;
+    const std::string owed =
+        Game::SketchbookUnlockRecord(Game::CurrentSeasonIndex(), Game::Inst->CurrentSketchbookIndex());
+    AdManager::Instance->ShowRewardedAd(
+        "SketchbookUnlock",
+        [onUnlocked = std::move(onUnlocked)] {
+            Game::Inst->ManuallyUnlockCurrentSketchbook();
+            onUnlocked();
+        },
+        owed);
 }

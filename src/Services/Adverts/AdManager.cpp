@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Runtime/Scenes.h"
+#include "Game/Game.h"
 #include "Game/Settings.h"
 #include "Platform/Host.h"
 #include "Platform/Services/AdMediation.h"
@@ -18,9 +19,10 @@ Platform::AdMediation& Sdk() { return *Platform::Host::Current().adMediation; }
 
 }  // namespace
 
-void AdManager::ShowRewardedAd(std::string rewardReason, Action onComplete) {
+void AdManager::ShowRewardedAd(std::string rewardReason, Action onComplete, const std::string& owedRecord) {
     if (!sdkInit) return;
     if (!Sdk().IsRewardedAdReady(RewardedAdUnitId())) return LoadRewardedAd();
+    if (Tandrel::Game::IsSaveDataValid()) Tandrel::Game::SetAdvertRewardOwed(owedRecord);
     lastAdReason = std::move(rewardReason);
     Sdk().ShowRewardedAd(RewardedAdUnitId());
     onAdRewardedSuccessful = std::move(onComplete);
@@ -81,8 +83,11 @@ void AdManager::OnRewardedAdHiddenEvent() {
 }
 
 void AdManager::OnRewardedAdReceivedRewardEvent() {
-    // Emptied first, so that a reward that fails half way cannot be given again.
-    if (const Action reward = std::exchange(onAdRewardedSuccessful, nullptr)) reward();
+    // Emptied first, so that a reward that fails half way cannot be given again. It is no longer owed either,
+    // in the save that the reward makes.
+    const Action reward = std::exchange(onAdRewardedSuccessful, nullptr);
+    if (Tandrel::Game::IsSaveDataValid()) Tandrel::Game::SetAdvertRewardOwed({});
+    if (reward) reward();
 }
 
 Routine AdManager::LoadAfter(float seconds) {

@@ -12,8 +12,10 @@ public:
     static inline Handle<AdManager> Instance;
 
     /// Shows an advert if one is ready. `onComplete` runs once, and only if the player earns the reward.
-    /// `rewardReason` names the placement to analytics.
-    void ShowRewardedAd(std::string rewardReason, Action onComplete);
+    /// `rewardReason` names the placement to analytics. `owedRecord` is what a later start gives in place of
+    /// `onComplete`, should the game end between the reward's being earned and its arrival
+    /// (`Game::SetAdvertRewardOwed`).
+    void ShowRewardedAd(std::string rewardReason, Action onComplete, const std::string& owedRecord = {});
     void LoadRewardedAd();
     /// Hands the mediation service over; requests are ignored until then.
     void OnAdSdkInitialized();

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Game/Game.h"
 #include "Platform/Host.h"
 #include "Platform/Services/HouseAdverts.h"
 
@@ -33,7 +34,10 @@ void HouseAdvertCard::Describe(Schema<HouseAdvertCard>& schema) {
 void HouseAdvertCard::BtnCloseAdvert() {
     Input::CaptureBack(nullptr);
     card->SetActive(false);
-    if (BackEnd()) BackEnd()->Close(/*rewardEarned=*/secondsLeft <= 0);
+    const bool earned = secondsLeft <= 0;
+    // The reward arrives a frame later, and the game may end before then.
+    if (earned && Tandrel::Game::IsSaveDataValid()) Tandrel::Game::MarkAdvertRewardEarned();
+    if (BackEnd()) BackEnd()->Close(earned);
 }
 
 void HouseAdvertCard::OnWake() {
