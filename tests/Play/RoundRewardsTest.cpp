@@ -22,6 +22,41 @@ using Phase = PNL_EOR::EorPhase;
 
 constexpr float Exact = 1e-4f;
 
+/// What the player holds, as a start finds it.
+struct Holdings {
+    using Game = Tandrel::Game;
+
+    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0;
+    float penMeter = 0, giftMeter = 0;
+    std::string pencils;  // those unlocked, and those bought
+    int rating = 0, penStarsPaid = 0;
+    bool dipped = false, secondBookUnlocked = false;
+
+    static Holdings Now() {
+        Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
+                     PNL_EOR::JackpotStars(), Game::LuckyPenProgress(), Game::ItemDrawProgress()};
+        for (const auto& [id, pen] : Game::Data().PenLookup())
+            now.pencils += fmt::format("{}{}{} ", static_cast<int>(id), pen.unlocked ? "U" : "",
+                                       pen.purchased ? "B" : "");
+        const Tandrel::SaveLevelData& level =
+            Game::Data().GetLevelData(Game::Inst->seasonDefinitions.at(0)->seasonID, 0, 0);
+        now.rating = level.rating;
+        now.penStarsPaid = level.luckyPenAwardedLevel;
+        now.dipped = level.hasLuckyDipped;
+        now.secondBookUnlocked = Game::Inst->GetSketchbookManuallyUnlocked(0, 1);
+        return now;
+    }
+    bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
+        return out << fmt::format(
+                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
+                   "[{}], "
+                   "rating {}, pen paid for {}, dipped {}, second sketchbook unlocked {}}}",
+                   h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
+                   h.penStarsPaid, h.dipped, h.secondBookUnlocked);
+    }
+};
+
 class RoundRewardsTest : public RewardFixture {
 protected:
     /// Wins three stars with a full hand of tickets and both meters about to fill, the first with `Star`.
@@ -41,6 +76,29 @@ protected:
         Await([&] { return CanTap(name); });
     }
     static LocIDs NextPen() { return EORLuckyPen::NextLuckyPen()->nameId; }
+    /// Ends the game twice from this moment: once as a phone's system does, which leaves the files as they
+    /// are, and once as closing the window does. Starts it on each, and leaves it running on the first.
+    std::pair<Holdings, Holdings> KilledAndQuit() {
+        namespace fs = std::filesystem;
+        const auto copy = [](const std::string& from, const std::string& to) {
+            fs::remove_all(to);
+            fs::copy(from, to, fs::copy_options::recursive);
+        };
+        const Platform::Files::TempFolder atKill, atQuit;
+        copy(game.DataFolder(), atKill.Path());
+        game.Quit();
+        copy(game.DataFolder(), atQuit.Path());
+        std::pair<Holdings, Holdings> started;
+        for (const auto& [files, holdings] :
+             {std::pair{&atQuit, &started.second}, {&atKill, &started.first}}) {
+            // The running game saves as it quits, and so before its files are replaced.
+            game.Quit();
+            copy(files->Path(), game.DataFolder());
+            game.Restart();
+            *holdings = Holdings::Now();
+        }
+        return started;
+    }
 };
 
 TEST_F(RoundRewardsTest, APatientPlayerSeesEveryPhaseInTurn) {
@@ -256,7 +314,7 @@ class LeavingRewardsTest : public RoundRewardsTest, public testing::WithParamInt
 protected:
     void Leave() {
         const std::string& way = GetParam();
-        if (way == "Quit") return;  // which the restart does
+        if (way == "Quit" || way == "Kill") return;  // which the restart does
         if (way == "Hurry") {
             // A finger hammers on the boxes and on the button, whether or not they are there.
             for (int frame = 0; frame < 1200 && PNL_EOR::Active(); ++frame) {
@@ -297,7 +355,10 @@ TEST_P(LeavingRewardsTest, KeepsWhatWasEarnedExactlyOnce) {
         for (const auto* moment = moments; moment <= last; ++moment) moment->second();
         Leave();
         const Phase reached = Now();
-        game.Restart();
+        if (GetParam() == "Kill")
+            KilledAndQuit();
+        else
+            game.Restart();
 
         const bool pen = reached >= Phase::LuckyPen, gift = reached >= Phase::LevelRewards;
         EXPECT_EQ(Game::TotalCoins(), 200 + (gift ? 3 : 2) * Prize);
@@ -313,70 +374,10 @@ TEST_P(LeavingRewardsTest, KeepsWhatWasEarnedExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeavingRewardsTest,
-                         testing::Values("Next", "Hurry", "Retry", "Back", "Home", "BackKey", "Quit"),
+                         testing::Values("Next", "Hurry", "Retry", "Back", "Home", "BackKey", "Quit", "Kill"),
                          [](const auto& way) { return way.param; });
 
-/// What the player holds, as a start finds it.
-struct Holdings {
-    using Game = Tandrel::Game;
-
-    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0;
-    float penMeter = 0, giftMeter = 0;
-    std::string pencils;  // those unlocked, and those bought
-    int rating = 0, penStarsPaid = 0;
-    bool dipped = false, secondBookUnlocked = false;
-
-    static Holdings Now() {
-        Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
-                     PNL_EOR::JackpotStars(), Game::LuckyPenProgress(), Game::ItemDrawProgress()};
-        for (const auto& [id, pen] : Game::Data().PenLookup())
-            now.pencils += fmt::format("{}{}{} ", static_cast<int>(id), pen.unlocked ? "U" : "",
-                                       pen.purchased ? "B" : "");
-        const Tandrel::SaveLevelData& level =
-            Game::Data().GetLevelData(Game::Inst->seasonDefinitions.at(0)->seasonID, 0, 0);
-        now.rating = level.rating;
-        now.penStarsPaid = level.luckyPenAwardedLevel;
-        now.dipped = level.hasLuckyDipped;
-        now.secondBookUnlocked = Game::Inst->GetSketchbookManuallyUnlocked(0, 1);
-        return now;
-    }
-    bool operator==(const Holdings&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
-        return out << fmt::format(
-                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
-                   "{}"
-                   "rating {}, pen paid for {}, dipped {}, second sketchbook unlocked {}}}",
-                   h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
-                   h.penStarsPaid, h.dipped, h.secondBookUnlocked);
-    }
-};
-
-class KillTest : public RoundRewardsTest {
-protected:
-    /// Ends the game twice from this moment: once as a phone's system does, which leaves the files as they
-    /// are, and once as closing the window does. Starts it on each, and leaves it running on the first.
-    std::pair<Holdings, Holdings> KilledAndQuit() {
-        namespace fs = std::filesystem;
-        const auto copy = [](const std::string& from, const std::string& to) {
-            fs::remove_all(to);
-            fs::copy(from, to, fs::copy_options::recursive);
-        };
-        const Platform::Files::TempFolder atKill, atQuit;
-        copy(game.DataFolder(), atKill.Path());
-        game.Quit();
-        copy(game.DataFolder(), atQuit.Path());
-        std::pair<Holdings, Holdings> started;
-        for (const auto& [files, holdings] :
-             {std::pair{&atQuit, &started.second}, {&atKill, &started.first}}) {
-            // The running game saves as it quits, and so before its files are replaced.
-            game.Quit();
-            copy(files->Path(), game.DataFolder());
-            game.Restart();
-            *holdings = Holdings::Now();
-        }
-        return started;
-    }
-};
+using KillTest = RoundRewardsTest;
 
 TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
     const int required = RemoteSync::JackpotStarsRequired();
