@@ -23,7 +23,6 @@ void PNL_Nav::Describe(Schema<PNL_Nav>& schema) {
     schema.Inherit<BasicPanel>()
         .Field("homeButton", &PNL_Nav::homeButton)
         .Field("settingsButton", &PNL_Nav::settingsButton)
-        .Field("pencilsButton", &PNL_Nav::pencilsButton)
         .Field("backButton", &PNL_Nav::backButton)
         .Field("limitedSeasonButton", &PNL_Nav::limitedSeasonButton)
         .Field("limitedSeason", &PNL_Nav::limitedSeason)
@@ -63,7 +62,6 @@ void PNL_Nav::UpdateDynamicDisplayOptions() {
     const bool mayLeave = !PNL_EOR::Active();
     if (homeButton) homeButton->SetActive(mayLeave && (!menu || menu->showHomeButton));
     if (settingsButton) settingsButton->SetActive(mayLeave && (!menu || menu->showSettingsButton));
-    if (pencilsButton) pencilsButton->SetActive(!menu || menu->panelId != PanelID::PencilSelect);
     if (backButton) backButton->SetActive(!menu || menu->showBackButton);
 }
 

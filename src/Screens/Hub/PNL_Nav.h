@@ -39,7 +39,7 @@ private:
     void GameSelectPanelStateChangeCallback(PanelID panel, bool state);
     void UpdateLimitedSeason();
 
-    Handle<Object> homeButton, settingsButton, pencilsButton, backButton, limitedSeasonButton;
+    Handle<Object> homeButton, settingsButton, backButton, limitedSeasonButton;
     AssetRef<SeasonDefinition> limitedSeason;
     float limitedSeasonUpdateFrequency = 1;  // seconds between checks
 
