@@ -23,6 +23,8 @@ constexpr Fault faults[] = {
     {"Bad/Sprite.yaml", "SpriteRenderer: {sprite: Art/Nothing}", "Bad/Sprite.yaml:1", "Art/Nothing"},
     {"Bad/Lazy.yaml", "Pencil:\n  linePrefab: {Wheel: {}}", "Bad/Lazy.yaml:2", "no component 'Wheel'"},
     {"Bad/Kind.yaml", "Pencil: {linePrefab: Props/Crate}", "Bad/Kind.yaml:1", "has no DrawnLine"},
+    {"Bad/Offset.yaml", "{SpriteRenderer: {}, ScrollingUVs: {uvName: _BumpMap}}", "Bad/Offset.yaml:1",
+     "no texture offset"},
     {"Bad/Call.yaml", "UiRect: {}\nButton: {onClick: ScrollingUVsWater.enabled(true)}", "Bad/Call.yaml:2",
      "take the call"},
     {"Bad/Cue.yaml", "{use: Props/Level, LevelSegment: {audioMusic: Polka}}", "Bad/Cue.yaml:1",

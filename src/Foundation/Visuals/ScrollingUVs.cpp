@@ -31,6 +31,14 @@ std::shared_ptr<Material> ShareMaterial(Component& scroller, const std::vector<H
     return material;
 }
 
+/// The materials have one texture offset, so a scroller may only name that one. Loading refuses any other
+/// name, which would otherwise fail every frame.
+const std::string& CheckedOffsetName(const std::string& name) {
+    if (!name.empty() && name != Material::mainTexture)
+        Fail("'{}' is no texture offset: a material has only '{}'", name, Material::mainTexture);
+    return name;
+}
+
 /// Advances by one frame. An axis that moves keeps only its fraction.
 void Scroll(Vec2& offset, Vec2 speed) {
     for (int axis : {0, 1})
@@ -40,7 +48,12 @@ void Scroll(Vec2& offset, Vec2 speed) {
 }  // namespace
 
 void ScrollingUVs::Describe(Schema<ScrollingUVs>& schema) {
-    schema.Field("uvName", &ScrollingUVs::uvName).Field("speed", &ScrollingUVs::speed);
+    schema
+        .Property("uvName", &ScrollingUVs::uvName,
+                  [](ScrollingUVs& scroller, const std::string& name) {
+                      scroller.uvName = CheckedOffsetName(name);
+                  })
+        .Field("speed", &ScrollingUVs::speed);
 }
 
 void ScrollingUVs::OnWake() {
@@ -55,7 +68,10 @@ void ScrollingUVs::OnFrame() {
 
 void ScrollingUVGroup::Describe(Schema<ScrollingUVGroup>& schema) {
     schema.Field("targetRenderers", &ScrollingUVGroup::targetRenderers)
-        .Field("uvName", &ScrollingUVGroup::uvName)
+        .Property("uvName", &ScrollingUVGroup::uvName,
+                  [](ScrollingUVGroup& scroller, const std::string& name) {
+                      scroller.uvName = CheckedOffsetName(name).empty() ? Material::mainTexture : name;
+                  })
         .Field("speed", &ScrollingUVGroup::speed)
         .Field("offset", &ScrollingUVGroup::offset);
 }
