@@ -27,6 +27,18 @@ TEST(WeightedPicks, NormalisedWeightsMayFindNothing) {
     }
 }
 
+TEST(WeightedPicks, TheGamesUniformValueReachesOne) {
+    TestEngine engine;
+    // The first draw of this seed has every bit set.
+    constexpr uint64_t seed = 3'747'935;
+    EXPECT_LT(RandomStream(seed).Value(), 1);
+    Random::Seed(seed);
+    EXPECT_EQ(Random::Value(), 1);
+    Random::Seed(seed);
+    int index = 0;
+    EXPECT_FALSE(TobrelUtils::GetWeightedIndex(std::vector{1.0f, 1.0f}, std::identity(), index));
+}
+
 TEST(WeightedPicks, RawWeightsFallBackOnTheLastItem) {
     TestEngine engine;
     const std::tuple<std::vector<float>, float, int> cases[] = {

@@ -4,13 +4,17 @@
 
 #include "Engine/Core/PerRun.h"
 
-float RandomStream::Value() {
+uint32_t RandomStream::Bits() {
     // SplitMix64.
     uint64_t bits = state += 0x9E3779B97F4A7C15;
     bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
-    return static_cast<float>((bits ^ (bits >> 31)) >> 40) / (1 << 24);
+    return static_cast<uint32_t>((bits ^ (bits >> 31)) >> 40);
 }
+
+float RandomStream::Value() { return static_cast<float>(Bits()) / (1 << 24); }
+
+float RandomStream::ClosedValue() { return static_cast<float>(Bits()) / ((1 << 24) - 1); }
 
 namespace Random {
 namespace {
@@ -24,7 +28,7 @@ void Seed(uint64_t seed) { *stream = RandomStream(seed); }
 
 void SetSource(std::function<float()> source) { *standIn = std::move(source); }
 
-float Value() { return *standIn ? (*standIn)() : stream->Value(); }
+float Value() { return *standIn ? (*standIn)() : stream->ClosedValue(); }
 
 float Range(float low, float high) { return low + (high - low) * Value(); }
 

@@ -10,9 +10,14 @@ public:
 
     /// In [0, 1).
     float Value();
+    /// In [0, 1], both ends included, from the same draw as `Value`.
+    float ClosedValue();
     float Range(float low, float high) { return low + (high - low) * Value(); }
 
 private:
+    /// 24 random bits, as many as a float holds exactly.
+    uint32_t Bits();
+
     uint64_t state;
 };
 
