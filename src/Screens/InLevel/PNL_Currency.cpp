@@ -21,6 +21,7 @@ void PNL_Currency::Describe(Schema<PNL_Currency>& schema) {
 void PNL_Currency::OnWake() { Inst = this; }
 
 void PNL_Currency::OnEnable() {
+    BasicPanel::OnEnable();
     constexpr PanelID starless[] = {PanelID::SeasonSelect, PanelID::EOR, PanelID::Scratchie, PanelID::DrawIn,
                                     PanelID::DrawInSelect};
     starDisplay->SetActive(std::ranges::none_of(
