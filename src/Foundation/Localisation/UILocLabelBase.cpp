@@ -14,7 +14,9 @@ void UILocLabelBase::Describe(Schema<UILocLabelBase>& schema) {
 }
 
 void UILocLabelBase::OnWake() {
-    if (!IsTextInitialised()) Init();
+    if (IsTextInitialised()) return;
+    Init();
+    if (isSetDirectly) SetTextContent(directText, false);
 }
 
 void UILocLabelBase::SetCSVLineNo(Row row) {
@@ -40,10 +42,10 @@ void UILocLabelBase::SetSubstituteStrings(const std::vector<SubstitutionEntry>& 
 }
 
 void UILocLabelBase::SetTextDirectly(const std::string& text) {
+    directText = text;
     isSetDirectly = true;
-    // Nothing writes a label in direct mode later, so one that has not woken yet cannot wait.
-    if (!IsTextInitialised()) Init();
-    SetTextContent(text, false);
+    // A label that is not set up yet shows the text once it is.
+    if (IsTextInitialised()) SetTextContent(text, false);
 }
 
 void UILocLabelBase::Refresh() {

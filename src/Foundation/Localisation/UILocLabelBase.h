@@ -103,6 +103,7 @@ private:
     LocIDs csvLineNo{1};
     Substitutes substituteStrings;
     Color textColour;
+    std::string directText;
     bool isSetDirectly = false;  // while it is, the table is ignored
 };
 

@@ -202,6 +202,7 @@ TEST_F(Localisation, LabelShowsRowsSubstitutesAndLiteralTexts) {
     const std::string& shown = object->Get<Label>()->Text();
 
     label.SetTextDirectly("abc");
+    EXPECT_EQ(shown, "");
     object->SetActive(true);
     manager.RefreshAllLocalizedText();
     EXPECT_EQ(shown, "ABC");
