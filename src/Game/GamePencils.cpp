@@ -48,8 +48,11 @@ LocIDs Game::CurrentPencilId() {
 }
 
 void Game::SetCurrentPencilId(LocIDs id) {
+    // An id that no pencil has leaves the selection where it was.
+    const auto found =
+        std::ranges::find(sortedPencils, id, [](const Template<Pencil>& pen) { return pen->nameId; });
+    if (found != sortedPencils.end()) currentPencilIndex = static_cast<int>(found - sortedPencils.begin());
     Data().currentPen = id;
-    FindCurrentPencilIndex();
     Data().Save();
 }
 

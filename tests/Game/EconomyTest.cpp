@@ -81,6 +81,10 @@ TEST_F(Economy, PencilsAreSortedAndAnUnknownSelectionFallsBack) {
         EXPECT_EQ(Game::CurrentPencilPrefab()->nameId, selected);
         EXPECT_EQ(Game::Inst->CurrentPencilIndex(), index);
     }
+    for (auto [chosen, index] : {std::pair(LocIDs{9999}, 3), {pencil_log, 2}, {Grey_Pencil, 2}}) {
+        Game::Inst->SetCurrentPencilId(chosen);
+        EXPECT_EQ(Game::Inst->CurrentPencilIndex(), index) << static_cast<int>(chosen);
+    }
     std::vector<LocIDs> order;
     for (const auto& pencil : Game::Inst->Pencils()) order.push_back(pencil->nameId);
     EXPECT_EQ(order, (std::vector{pencil_gray, pencil_star, pencil_log, pencil_pink}));
