@@ -17,6 +17,8 @@ template <class Number>
 std::optional<DataProfile::TypedData> ParseExactly(std::string_view text) {
     text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    // Digits, a point and an exponent only: from_chars would also take "inf" and "nan".
+    if (text.find_first_not_of("+-.0123456789eE") != text.npos) return std::nullopt;
     Number value{};
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, value);

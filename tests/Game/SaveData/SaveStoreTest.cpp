@@ -66,10 +66,11 @@ TEST_F(SaveStore, KeyedValuesKeepTheirTypeAndBadEntriesAreSkipped) {
         {"key":"count","type":0,"data":" +42 "}, {"key":"ratio","type":1,"data":"2.5e-1"},
         {"key":"text","type":2,"data":null}, {"key":null,"type":0,"data":"1"},
         {"key":"a","type":3,"data":"yes"}, {"key":"b","type":0,"data":"4.2"},
-        {"key":"c","type":0,"data":"2147483648"}, {"key":"d","type":1,"data":"1,5"}, {"key":"e","type":7}]})");
+        {"key":"c","type":0,"data":"2147483648"}, {"key":"d","type":1,"data":"1,5"}, {"key":"e","type":7},
+        {"key":"f","type":1,"data":"inf"}, {"key":"g","type":1,"data":" -NaN"}]})");
     DataManager manager(With({}));
     const auto profile = manager.GetProfile<ScoreProfile>();
-    EXPECT_EQ(engine.TakeErrors().size(), 7u);
+    EXPECT_EQ(engine.TakeErrors().size(), 9u);
     EXPECT_EQ(profile->ReadKeyedString("text", "default"), "");
     EXPECT_EQ(profile->ReadKeyedInt("flag", -1), -1);
     EXPECT_FALSE(profile->DeleteKeyedData("a"));
