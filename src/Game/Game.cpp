@@ -45,7 +45,7 @@ void Game::Describe(Schema<Game>& schema) {
         .Field("hintDrawSpeed", &Game::hintDrawSpeed)
         .Field("hintReplayDelay", &Game::hintReplayDelay)
         .Operation("ResetSaveData", [](Game&) { ResetSaveData(); })
-        .Operation("ManuallyUnlockCurrentSketchbook", &Game::ManuallyUnlockCurrentSketchbook)
+        .Operation("ManuallyUnlockCurrentSketchbook", &Game::ManuallyUnlockCurrentSketchbook, Caller::Code)
         .Operation("ManuallyUnlockCurrentSeason", &Game::ManuallyUnlockCurrentSeason)
         .Operation("SetNewFtueSketchbook", &Game::SetNewFtueSketchbook)
         .Operation("ResetAudio", &Game::ResetAudio);

@@ -23,11 +23,11 @@ REGISTER_COMPONENT(Settings);
 void Settings::Describe(Schema<Settings>& schema) {
     schema.Field("soundCategories", &Settings::soundCategories)
         .Field("musicCategories", &Settings::musicCategories)
-        .Operation("ToggleSoundMute", &Settings::ToggleSoundMute)
-        .Operation("ToggleMusicMute", &Settings::ToggleMusicMute)
-        .Operation("SetSoundMute", &Settings::SetSoundMute)
-        .Operation("SetMusicMute", &Settings::SetMusicMute)
-        .Operation("RefreshMutes", &Settings::RefreshMutes);
+        .Operation("ToggleSoundMute", &Settings::ToggleSoundMute, Caller::Code)
+        .Operation("ToggleMusicMute", &Settings::ToggleMusicMute, Caller::Code)
+        .Operation("SetSoundMute", &Settings::SetSoundMute, Caller::Code)
+        .Operation("SetMusicMute", &Settings::SetMusicMute, Caller::Code)
+        .Operation("RefreshMutes", &Settings::RefreshMutes, Caller::Code);
 }
 
 bool Settings::SoundMuted() { return Platform::Prefs().GetInt(soundKey) == 1; }

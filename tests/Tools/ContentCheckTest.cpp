@@ -5,6 +5,7 @@
 
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Strings.h"
+#include "Platform/Device.h"
 #include "Support/TestEngine.h"
 #include "playtest/Content/ContentCheck.h"
 
@@ -64,13 +65,22 @@ std::string Row(const char* id, const char* english, const char* others, const c
 
 class ContentCheckTest : public testing::Test {
 protected:
-    ContentCheckTest() { Write("Code/Bumper.cpp", R"(if (anim) anim->Play("Bump");)"); }
+    ContentCheckTest() {
+        Write("Code/Bumper.cpp", R"(if (anim) anim->Play("Bump");)");
+        // The other tests' components are registered too, and no content binds them.
+        std::string kept = Platform::Files::Read(
+                               Platform::Files::Join(Platform::FindContentFolder(), "../docs/operations.md"))
+                               .value();
+        for (const char* own : {"Gadget.Add", "Gadget.Double", "Gadget.Feel", "Puppet.Say"})
+            kept += fmt::format("| `{}` | a test's own |\n", own);
+        Platform::Files::Replace(keptOperations, kept);
+    }
 
     void Write(const std::string& file, const std::string& text) {
         file.starts_with("Code/") ? Platform::Files::Replace(sources / file.substr(5), text)
                                   : engine.Write(file, text);
     }
-    void Check() { problems = Playtest::CheckContent(sources.Path()).problems; }
+    void Check() { problems = Playtest::CheckContent(sources.Path(), keptOperations).problems; }
     /// Each problem is expected once at most.
     void Expect(std::string_view place, std::string_view said) {
         const auto found = std::ranges::find_if(problems, [&](const std::string& problem) {
@@ -82,6 +92,7 @@ protected:
 
     TestEngine engine;
     Platform::Files::TempFolder sources;
+    const std::string keptOperations = sources / "operations.md";
     std::set<std::string> problems;
 };
 
@@ -110,6 +121,21 @@ TEST_F(ContentCheckTest, FindsMissingTranslationsAndMovedRows) {
     Check();
     Expect("(Waiting)", "there is no ");
     Expect("Loc_Strings", "need 'Snake' in row 157");
+}
+
+TEST_F(ContentCheckTest, EveryOperationIsBoundCalledOrKeptForAReason) {
+    const std::string kept = Platform::Files::Read(keptOperations).value();
+    const std::string row = "| `Game.ResetSaveData` |";
+    ASSERT_NE(kept.find(row), kept.npos);
+    Platform::Files::Replace(keptOperations,
+                             Replaced(kept, row, "| `Game.Nothing` |") +
+                                 "| `Button.Click` | code clicks it |\n| `Fader.Darken` |  |\n");
+    Check();
+    Expect("Game.ResetSaveData", "no code calls it");
+    Expect("operations.md", "there is no operation 'Game.Nothing'");
+    Expect("operations.md", "'Button.Click' is reached");
+    Expect("operations.md:", "expected '| `Type.Operation` | reason |'");
+    EXPECT_EQ(problems, std::set<std::string>());
 }
 
 TEST_F(ContentCheckTest, ABrokenSceneIsTheOnlyProblem) {

@@ -39,8 +39,9 @@ void Animator::Describe(Schema<Animator>& schema) {
         });
     schema.Property("speed", &Animator::Speed, &Animator::SetSpeed)
         .Operation("Play", [](Animator& animator, const std::string& state) { animator.Play(state); })
-        .Operation("SetTrigger",
-                   [](Animator& animator, const std::string& name) { animator.SetTrigger(name); });
+        .Operation(
+            "SetTrigger", [](Animator& animator, const std::string& name) { animator.SetTrigger(name); },
+            Caller::Code);
 }
 
 Animator::Animator() = default;

@@ -16,6 +16,8 @@ class Binding {
 public:
     /// The operation's or field's name.
     const std::string& Operation() const { return operation; }
+    /// The operation or field called; null for SetActive.
+    const MemberInfo* Member() const { return member; }
     /// The component that is called. Without a named object it is the nearest of its type in the scene.
     Handle<Component> Target() const;
     /// Does nothing once a named target is destroyed.

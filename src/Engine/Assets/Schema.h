@@ -113,8 +113,11 @@ template <class Lambda>
 auto ArgumentOf(Lambda) -> decltype(ArgumentOf(&Lambda::operator()));
 
 template <class T, class Function>
-struct Operation final : MemberInfo {
-    explicit Operation(Function function) : function(function) {}
+struct Operation final : OperationInfo {
+    Operation(Function function, Caller by) : function(function) {
+        caller = by;
+        declaredBy = &typeid(T);
+    }
 
     void Apply(void* target, const Node& value, const ReadContext& context) const override {
         if constexpr (std::is_invocable_v<Function, T&>)
@@ -164,10 +167,12 @@ public:
     }
 
     /// A method with at most one argument, or a lambda that takes a `T&` first, for bindings and clip events.
+    /// `Caller::Code` says that the game's code calls it too; `playtest content` reports an operation that
+    /// nothing can reach.
     template <class Function>
-    Schema& Operation(std::string_view name, Function function) {
-        type.AddOperation(name,
-                          std::unique_ptr<MemberInfo>(new SchemaDetail::Operation<T, Function>(function)));
+    Schema& Operation(std::string_view name, Function function, Caller by = Caller::Content) {
+        type.AddOperation(
+            name, std::unique_ptr<OperationInfo>(new SchemaDetail::Operation<T, Function>(function, by)));
         return *this;
     }
 

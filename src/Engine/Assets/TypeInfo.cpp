@@ -53,7 +53,14 @@ bool TypeInfo::Register(const TypeInfo& type) {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const { return FindMember(fields, field); }
 
-const MemberInfo* TypeInfo::FindOperation(std::string_view operation) const {
+std::vector<const TypeInfo*> TypeInfo::All() {
+    std::vector<const TypeInfo*> types;
+    for (const TypesByName* kind : {&Registered().components, &Registered().assets})
+        for (const auto& [name, type] : *kind) types.push_back(type);
+    return types;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
     return FindMember(operations, operation);
 }
 
@@ -81,7 +88,7 @@ void TypeInfo::AddField(std::string_view field, std::unique_ptr<FieldInfo> info)
     fields.emplace_back(std::move(info))->name = field;
 }
 
-void TypeInfo::AddOperation(std::string_view operation, std::unique_ptr<MemberInfo> info) {
+void TypeInfo::AddOperation(std::string_view operation, std::unique_ptr<OperationInfo> info) {
     operations.emplace_back(std::move(info))->name = operation;
 }
 

@@ -26,6 +26,19 @@ struct MemberInfo {
     std::string name;
 };
 
+/// Who calls an operation besides the content that binds it.
+enum class Caller {
+    Content,  // only bindings and clip events reach it
+    Code,     // the game's code calls it too, so it is reachable without a binding
+};
+
+/// A call that content can bind.
+struct OperationInfo : MemberInfo {
+    Caller caller = Caller::Content;
+    /// The class whose schema declares it, which a derived class shares when it inherits the schema.
+    const std::type_info* declaredBy = nullptr;
+};
+
 /// An authored field. Those of a numeric type can also be blended by animation, as up to four numbers.
 struct FieldInfo : MemberInfo {
     /// 1 for a float, 2 to 4 for vectors and colours; 0 for a field that can only be set by `Apply`.
@@ -46,16 +59,20 @@ public:
     /// The component's own type, or null when it is not registered.
     static const TypeInfo* Of(const Component& component);
     static bool Register(const TypeInfo& type);
+    /// Every registered type: the components by name, then the assets by name.
+    static std::vector<const TypeInfo*> All();
 
     const FieldInfo* FindField(std::string_view field) const;
-    const MemberInfo* FindOperation(std::string_view operation) const;
+    const OperationInfo* FindOperation(std::string_view operation) const;
+    /// In the schema's order, those of base classes first.
+    const std::vector<std::unique_ptr<OperationInfo>>& Operations() const { return operations; }
     /// An operation, or else a field, to which a binding can pass its argument.
     const MemberInfo* FindBindable(std::string_view member) const;
     /// Sets the fields that the map gives, in the schema's order. Null values leave the defaults.
     void ReadFields(void* target, const Node& map, const ReadContext& context) const;
 
     void AddField(std::string_view field, std::unique_ptr<FieldInfo> info);
-    void AddOperation(std::string_view operation, std::unique_ptr<MemberInfo> info);
+    void AddOperation(std::string_view operation, std::unique_ptr<OperationInfo> info);
     /// Adds what every component has.
     void AddComponentFields();
 
@@ -68,5 +85,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<FieldInfo>> fields;
-    std::vector<std::unique_ptr<MemberInfo>> operations;
+    std::vector<std::unique_ptr<OperationInfo>> operations;
 };

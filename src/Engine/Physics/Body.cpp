@@ -27,9 +27,9 @@ void Body::Describe(Schema<Body>& schema) {
         .Field("freezeRotation", &Body::freezeRotation)
         .Field("freezeX", &Body::freezeX)
         .Operation("SetType", &Body::SetType)
-        .Operation("SetSimulated", &Body::SetSimulated)
-        .Operation("SetVelocity", &Body::SetVelocity)
-        .Operation("SetAngularVelocity", &Body::SetAngularVelocity);
+        .Operation("SetSimulated", &Body::SetSimulated, Caller::Code)
+        .Operation("SetVelocity", &Body::SetVelocity, Caller::Code)
+        .Operation("SetAngularVelocity", &Body::SetAngularVelocity, Caller::Code);
 }
 
 void Body::SetType(BodyType newType) {

@@ -47,9 +47,9 @@ void ParticleEmitter::Describe(Schema<ParticleEmitter>& schema) {
         .Field("colorOverLife", &ParticleEmitter::colorOverLife)
         .Field("sizeOverLife", &ParticleEmitter::sizeOverLife)
         .Operation("Play", &ParticleEmitter::Play)
-        .Operation("Stop", &ParticleEmitter::Stop)
-        .Operation("Clear", &ParticleEmitter::Clear)
-        .Operation("Emit", &ParticleEmitter::Emit);
+        .Operation("Stop", &ParticleEmitter::Stop, Caller::Code)
+        .Operation("Clear", &ParticleEmitter::Clear, Caller::Code)
+        .Operation("Emit", &ParticleEmitter::Emit, Caller::Code);
 }
 
 void ParticleEmitter::OnWake() { random = RandomStream(++*emittersWoken); }

@@ -9,7 +9,7 @@ void TrailRenderer::Describe(Schema<TrailRenderer>& schema) {
     schema.Inherit<PathRenderer>()
         .Field("time", &TrailRenderer::time)
         .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-        .Operation("Clear", &TrailRenderer::Clear);
+        .Operation("Clear", &TrailRenderer::Clear, Caller::Code);
 }
 
 void TrailRenderer::OnLateFrame() {

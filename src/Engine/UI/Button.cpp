@@ -10,7 +10,7 @@ void Button::Describe(Schema<Button>& schema) {
         .Field("onClick", &Button::onClick)
         .Field("squash", &Button::squash)
         .Field("heldScale", &Button::heldScale)
-        .Operation("Click", &Button::Click)
+        .Operation("Click", &Button::Click, Caller::Code)
         .Operation("SetInteractable", &Button::SetInteractable);
 }
 

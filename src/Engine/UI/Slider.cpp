@@ -13,7 +13,7 @@ void Slider::Describe(Schema<Slider>& schema) {
         .Field("fill", &Slider::fill)
         .Field("handle", &Slider::handle)
         .Field("onValueChanged", &Slider::onValueChanged)
-        .Operation("SetValue", &Slider::SetValue);
+        .Operation("SetValue", &Slider::SetValue, Caller::Code);
 }
 
 void Slider::SetValue(float newValue) {

@@ -33,8 +33,8 @@ const FontOverrideScriptable& RequiredOverrideFont() {
 REGISTER_COMPONENT(LocManager);
 
 void LocManager::Describe(Schema<LocManager>& schema) {
-    schema.Operation("SetLanguage", &LocManager::SetLanguage)
-        .Operation("SaveLanguageSelection", &LocManager::SaveLanguageSelection);
+    schema.Operation("SetLanguage", &LocManager::SetLanguage, Caller::Code)
+        .Operation("SaveLanguageSelection", &LocManager::SaveLanguageSelection, Caller::Code);
 }
 
 void LocManager::Initialise() {

@@ -32,7 +32,7 @@ void Screenshot::Describe(Schema<Screenshot>& schema) {
     schema.Field("keyToPress", &Screenshot::keyToPress)
         .Field("keyToHold", &Screenshot::keyToHold)
         .Field("sizeMultiplier", &Screenshot::sizeMultiplier)
-        .Operation("Capture", &Screenshot::Capture);
+        .Operation("Capture", &Screenshot::Capture, Caller::Code);
 }
 
 void Screenshot::OnFrame() {

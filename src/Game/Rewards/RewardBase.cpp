@@ -20,7 +20,8 @@ std::string RewardInfo::ToString() const {
 
 void RewardBase::Describe(Schema<RewardBase>& schema) {
     schema.Field("overrideScriptedInfo", &RewardBase::overrideScriptedInfo)
-        .Field("overrideRewardInfo", &RewardBase::overrideRewardInfo);
+        .Field("overrideRewardInfo", &RewardBase::overrideRewardInfo)
+        .Operation("ApplyRewardUI", &RewardBase::ApplyRewardUI);
 }
 
 std::string RewardBase::Record() const {

@@ -14,7 +14,7 @@ void OverrideMaterialApplicator::Describe(Schema<OverrideMaterialApplicator>& sc
         .Field("modifyShared", &OverrideMaterialApplicator::modifyShared)
         .Field("delayFrameCount", &OverrideMaterialApplicator::delayFrameCount)
         .Field("applyAtEndOfFrame", &OverrideMaterialApplicator::applyAtEndOfFrame)
-        .Operation("ApplyToTarget", &OverrideMaterialApplicator::ApplyToTarget);
+        .Operation("ApplyToTarget", &OverrideMaterialApplicator::ApplyToTarget, Caller::Code);
 }
 
 void OverrideMaterialApplicator::OnEnable() { StartRoutine(ApplyWhenDue()); }

@@ -29,7 +29,7 @@ void Cannon::Describe(Schema<Cannon>& schema) {
         .Field("initialFireDelay", &Cannon::initialFireDelay)
         .Field("detonationDelay", &Cannon::detonationDelay)
         .Field("loopInterval", &Cannon::loopInterval)
-        .Operation("StartFireAnim", &Cannon::StartFireAnim)
+        .Operation("StartFireAnim", &Cannon::StartFireAnim, Caller::Code)
         .Operation("Fire", &Cannon::Fire);
 }
 

@@ -43,7 +43,7 @@ void Projectile::Describe(Schema<Projectile>& schema) {
         .Field("rotationSpeedMax", &Projectile::rotationSpeedMax)
         .Field("bounceMode", &Projectile::bounceMode)
         .Field("bounceMultiplier", &Projectile::bounceMultiplier)
-        .Operation("Detonate", &Projectile::Detonate);
+        .Operation("Detonate", &Projectile::Detonate, Caller::Code);
 }
 
 void Projectile::OnSpawn(const AnyTemplate& source) {

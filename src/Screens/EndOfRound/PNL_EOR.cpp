@@ -75,7 +75,7 @@ void PNL_EOR::Describe(Schema<PNL_EOR>& schema) {
         .Field("jackpotCharReenableDelay", &PNL_EOR::jackpotCharReenableDelay)
         .Operation("SpawnWinAnim", &PNL_EOR::SpawnWinAnim)
         .Operation("StartEor", &PNL_EOR::StartEor)
-        .Operation("ShowJackpotBar", &PNL_EOR::ShowJackpotBar)
+        .Operation("ShowJackpotBar", &PNL_EOR::ShowJackpotBar, Caller::Code)
         .Operation("BtnNextLevel", &PNL_EOR::BtnNextLevel)
         .Operation("BtnHideCurrentPopup", &PNL_EOR::BtnHideCurrentPopup)
         .Operation("HurrayCurrentPhase", &PNL_EOR::HurrayCurrentPhase)

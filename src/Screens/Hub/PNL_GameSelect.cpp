@@ -53,7 +53,7 @@ void PNL_GameSelect::Describe(Schema<PNL_GameSelect>& schema) {
         .Operation("ShowStars", &PNL_GameSelect::ShowStars)
         .Operation("BtnOpenCurrentLevel", &PNL_GameSelect::BtnOpenCurrentLevel)
         .Operation("LevelButtonSelected", &PNL_GameSelect::LevelButtonSelected)
-        .Operation("ToggleAnims", &PNL_GameSelect::ToggleAnims);
+        .Operation("ToggleAnims", &PNL_GameSelect::ToggleAnims, Caller::Code);
 }
 
 void PNL_GameSelect::OnWake() {

@@ -12,9 +12,9 @@ REGISTER_COMPONENT(LevelPreviewPopup);
 void LevelPreviewPopup::Describe(Schema<LevelPreviewPopup>& schema) {
     schema.Field("LevelPreviewButtonPrefab", &LevelPreviewPopup::LevelPreviewButtonPrefab)
         .Field("LevelButtonContainer", &LevelPreviewPopup::LevelButtonContainer)
-        .Operation("ShowPopup", &LevelPreviewPopup::ShowPopup)
+        .Operation("ShowPopup", &LevelPreviewPopup::ShowPopup, Caller::Code)
         .Operation("ClosePopup", &LevelPreviewPopup::ClosePopup)
-        .Operation("LaunchLevel", &LevelPreviewPopup::LaunchLevel);
+        .Operation("LaunchLevel", &LevelPreviewPopup::LaunchLevel, Caller::Code);
 }
 
 void LevelPreviewPopup::ShowPopup(int levelIndex) {

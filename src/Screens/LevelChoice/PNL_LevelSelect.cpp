@@ -33,7 +33,7 @@ void PNL_LevelSelect::Describe(Schema<PNL_LevelSelect>& schema) {
         .Operation("GoToCurrent", &PNL_LevelSelect::GoToCurrent)
         .Operation("PageUp", &PNL_LevelSelect::PageUp)
         .Operation("PageDown", &PNL_LevelSelect::PageDown)
-        .Operation("BtnManuallyUnlock", &PNL_LevelSelect::BtnManuallyUnlock);
+        .Operation("BtnManuallyUnlock", &PNL_LevelSelect::BtnManuallyUnlock, Caller::Code);
 }
 
 int PNL_LevelSelect::NumButtons() { return Screen::Aspect() < 1.5f ? NumButtonsIpad : NumButtonsDefault; }

@@ -34,7 +34,7 @@ void ScaleProgressDisplay::Describe(Schema<ScaleProgressDisplay>& schema) {
         .Field("progressDisplay", &ScaleProgressDisplay::progressDisplay)
         .Field("displayTextMultiplier", &ScaleProgressDisplay::displayTextMultiplier)
         .Field("progressDisplayFormat", &ScaleProgressDisplay::progressDisplayFormat)
-        .Operation("Progress", &ScaleProgressDisplay::SetProgress);
+        .Operation("Progress", &ScaleProgressDisplay::SetProgress, Caller::Code);
 }
 
 void ScaleProgressDisplay::SetProgress(float value) {

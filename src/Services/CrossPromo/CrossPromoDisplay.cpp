@@ -19,8 +19,8 @@ void CrossPromoDisplay::Describe(Schema<CrossPromoDisplay>& schema) {
         .Field("videoPromotionRoot", &CrossPromoDisplay::videoPromotionRoot)
         .Field("stillPromotionalDisplay", &CrossPromoDisplay::stillPromotionalDisplay)
         .Field("videoPromotionalDisplay", &CrossPromoDisplay::videoPromotionalDisplay)
-        .Operation("RefreshPromotion", &CrossPromoDisplay::RefreshPromotion)
-        .Operation("SetDisplayVisible", &CrossPromoDisplay::SetDisplayVisible)
+        .Operation("RefreshPromotion", &CrossPromoDisplay::RefreshPromotion, Caller::Code)
+        .Operation("SetDisplayVisible", &CrossPromoDisplay::SetDisplayVisible, Caller::Code)
         .Operation("OpenActivePromotion", &CrossPromoDisplay::OpenActivePromotion);
 }
 

@@ -50,7 +50,7 @@ std::optional<std::string> TrackIdIn(const std::string& reply) try {
 void RateMe::Describe(Schema<RateMe>& schema) {
     schema.Field("urlType", &RateMe::urlType)
         .Field("appleGameID", &RateMe::appleGameID)
-        .Operation("ShowRateMe", &RateMe::ShowRateMe)
+        .Operation("ShowRateMe", &RateMe::ShowRateMe, Caller::Code)
         .Operation("OpenAppStore", &RateMe::OpenAppStore);
 }
 

@@ -57,7 +57,7 @@ void PNL_ColourIt::Describe(Schema<PNL_ColourIt>& schema) {
         .Field("colourButtonSelectSizeTime", &PNL_ColourIt::colourButtonSelectSizeTime)
         .Field("logo", &PNL_ColourIt::logo)
         .Field("splash", &PNL_ColourIt::splash)
-        .Operation("PrepareForDraw", &PNL_ColourIt::PrepareForDraw)
+        .Operation("PrepareForDraw", &PNL_ColourIt::PrepareForDraw, Caller::Code)
         .Operation("Undo", &PNL_ColourIt::Undo)
         .Operation("BtnBack", &PNL_ColourIt::BtnBack)
         .Operation("ToggleGradient", &PNL_ColourIt::ToggleGradient);

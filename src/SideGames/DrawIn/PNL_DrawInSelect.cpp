@@ -10,7 +10,7 @@ void PNL_DrawInSelect::Describe(Schema<PNL_DrawInSelect>& schema) {
     schema.Inherit<SideGameChooser>()
         .Field("levelButtonPrefab", &PNL_DrawInSelect::levelButtonPrefab)
         .Field("unlockButton", &PNL_DrawInSelect::unlockButton)
-        .Operation("GoToNextIncomplete", &PNL_DrawInSelect::GoToNextIncomplete);
+        .Operation("GoToNextIncomplete", &PNL_DrawInSelect::GoToNextIncomplete, Caller::Code);
 }
 
 void PNL_DrawInSelect::OnEnable() {

@@ -16,7 +16,8 @@ bool Content(const Options& options, const Command::Values&) {
     EngineSetup setup{.clock = &clock, .contentFolders = {content}, .device = options.device};
     setup.device.dataFolder = dataFolder.Path();
     const Engine engine(setup);
-    const ContentReport report = CheckContent(Platform::Files::Join(content, "../src"));
+    const ContentReport report = CheckContent(Platform::Files::Join(content, "../src"),
+                                              Platform::Files::Join(content, "../docs/operations.md"));
 
     for (const std::string& problem : report.problems)
         Print(Json{{"problem", problem}}.dump(-1, ' ', false, Json::error_handler_t::replace));

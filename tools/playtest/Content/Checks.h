@@ -17,6 +17,9 @@ void CheckMedia(Problems& problems);
 // These need all documents loaded.
 void CheckBindings(const Reading& reading, Problems& problems);
 void CheckCues(const Reading& reading, const std::vector<Literal>& code, Problems& problems);
+/// Every registered operation is bound by content, called by code (as its registration says), or listed in
+/// `keptFile` with the reason why it stays unreached.
+void CheckOperations(const Reading& reading, const std::string& keptFile, Problems& problems);
 void CheckAnimatorStates(const Reading& reading, const std::vector<Literal>& code, Problems& problems);
 /// Returns how many languages have a text in every row.
 int CheckTexts(const Reading& reading, const std::vector<Literal>& code, Problems& problems);

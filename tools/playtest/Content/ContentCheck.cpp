@@ -67,7 +67,7 @@ void ListCollection(const Collection& collection, Reading& reading, ContentRepor
 
 }  // namespace
 
-ContentReport CheckContent(const std::string& sourceFolder) {
+ContentReport CheckContent(const std::string& sourceFolder, const std::string& keptOperations) {
     const std::vector<Literal> code = LiteralsIn(sourceFolder);
     ContentReport report;
     Problems problems;
@@ -82,6 +82,7 @@ ContentReport CheckContent(const std::string& sourceFolder) {
             ListCollection(collection, reading, report, problems);
         LoadRemainingDocuments(reading, problems);
         CheckBindings(reading, problems);
+        CheckOperations(reading, keptOperations, problems);
         CheckCues(reading, code, problems);
         CheckAnimatorStates(reading, code, problems);
         report.counts.emplace_back("languages", CheckTexts(reading, code, problems));

@@ -14,7 +14,8 @@ struct ContentReport {
 };
 
 /// Loads the game's scene and every other file into the running engine, whose scene must be empty, and checks
-/// all that would otherwise only fail in play. The source code is read for the names that it expects.
-ContentReport CheckContent(const std::string& sourceFolder);
+/// all that would otherwise only fail in play. The source code is read for the names that it expects;
+/// `keptOperations` is the document that lists the operations that stay unbound on purpose.
+ContentReport CheckContent(const std::string& sourceFolder, const std::string& keptOperations);
 
 }  // namespace Playtest

@@ -36,7 +36,7 @@ void SuperButton::Describe(Schema<SuperButton>& schema) {
         .Field("onAnimFinish", &SuperButton::onAnimFinish)
         .Field("lockOtherButtonsDuringAnim", &SuperButton::lockOtherButtonsDuringAnim)
         .Field("lockCooldownAfterAnim", &SuperButton::lockCooldownAfterAnim)
-        .Operation("OnClick", &SuperButton::OnClick);
+        .Operation("OnClick", &SuperButton::OnClick, Caller::Code);
 }
 
 void SuperButton::SetInteractable(bool value) {

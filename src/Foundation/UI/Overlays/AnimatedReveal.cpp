@@ -8,7 +8,7 @@ REGISTER_COMPONENT(AnimatedReveal);
 void AnimatedReveal::Describe(Schema<AnimatedReveal>& schema) {
     schema.Field("animator", &AnimatedReveal::animator)
         .Field("visibleBoolParameter", &AnimatedReveal::visibleBoolParameter)
-        .Operation("SetIsVisible", &AnimatedReveal::SetIsVisible);
+        .Operation("SetIsVisible", &AnimatedReveal::SetIsVisible, Caller::Code);
 }
 
 void AnimatedReveal::OnWake() {

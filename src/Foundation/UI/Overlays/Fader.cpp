@@ -7,7 +7,8 @@
 REGISTER_COMPONENT(Fader);
 
 void Fader::Describe(Schema<Fader>& schema) {
-    schema.Field("ftueDarkenAlpha", &Fader::ftueDarkenAlpha).Operation("Darken", &Fader::Darken);
+    schema.Field("ftueDarkenAlpha", &Fader::ftueDarkenAlpha)
+        .Operation("Darken", &Fader::Darken, Caller::Code);
 }
 
 void Fader::OnWake() {

@@ -13,7 +13,7 @@ void UI3DBackground::Describe(Schema<UI3DBackground>& schema) {
         .Field("onBGEnabled", &UI3DBackground::onBGEnabled)
         .Field("onBGDisabled", &UI3DBackground::onBGDisabled)
         .Field("location", &UI3DBackground::location)
-        .Operation("ToggleVisibility", &UI3DBackground::ToggleVisibility)
+        .Operation("ToggleVisibility", &UI3DBackground::ToggleVisibility, Caller::Code)
         .Operation("SetLocation", &UI3DBackground::SetLocation);
 }
 

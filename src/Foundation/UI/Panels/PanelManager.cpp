@@ -16,8 +16,8 @@ void PanelManager::Describe(Schema<PanelManager>& schema) {
         .Field("FallbackReturnToPanel", &PanelManager::FallbackReturnToPanel)
         .Field("popupController", &PanelManager::popupController)
         .Operation("EnableScreen", [](PanelManager& manager, PanelID id) { manager.EnableScreen(id); })
-        .Operation("DisableScreen", &PanelManager::DisableScreen)
-        .Operation("NavigateBack", &PanelManager::NavigateBack)
+        .Operation("DisableScreen", &PanelManager::DisableScreen, Caller::Code)
+        .Operation("NavigateBack", &PanelManager::NavigateBack, Caller::Code)
         .Operation("ReturnToScreen", &PanelManager::ReturnToScreen);
 }
 

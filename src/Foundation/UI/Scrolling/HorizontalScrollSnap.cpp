@@ -12,9 +12,9 @@ void HorizontalScrollSnap::Describe(Schema<HorizontalScrollSnap>& schema) {
         .Field("startSnapThresholdSpeed", &HorizontalScrollSnap::startSnapThresholdSpeed)
         .Field("snappingSpeed", &HorizontalScrollSnap::snappingSpeed)
         .Field("targetedSnappingSpeed", &HorizontalScrollSnap::targetedSnappingSpeed)
-        .Operation("RefreshItemList", &HorizontalScrollSnap::RefreshItemList)
-        .Operation("PreviousItem", &HorizontalScrollSnap::PreviousItem)
-        .Operation("NextItem", &HorizontalScrollSnap::NextItem);
+        .Operation("RefreshItemList", &HorizontalScrollSnap::RefreshItemList, Caller::Code)
+        .Operation("PreviousItem", &HorizontalScrollSnap::PreviousItem, Caller::Code)
+        .Operation("NextItem", &HorizontalScrollSnap::NextItem, Caller::Code);
 }
 
 void HorizontalScrollSnap::Initialise() {
