@@ -3,26 +3,40 @@
 #include "Engine/Assets/Schema.h"
 #include "LevelPlay/Level/HintLevelRequirement.h"
 #include "Platform/Host.h"
+#include "Platform/Log.h"
 #include "Platform/Services/RemoteSettings.h"
 
 REGISTER_COMPONENT(RemoteSync);
 
+template <class T>
+void RemoteSync::Bounded(Schema<RemoteSync>& schema, std::string_view name, Tunable<T> RemoteSync::*member) {
+    schema.Property(
+        name, [member](const RemoteSync& sync) { return (sync.*member).value; },
+        [member, name](RemoteSync& sync, T value) {
+            Tunable<T>& tunable = sync.*member;
+            if (!tunable.Holds(value))
+                throw std::out_of_range(
+                    fmt::format("{} is {}, outside {} to {}", name, value, tunable.least, tunable.most));
+            tunable.value = value;
+        });
+}
+
 void RemoteSync::Describe(Schema<RemoteSync>& schema) {
-    schema.Field("coinBoostDurationHrs", &RemoteSync::coinBoostDurationHrs)
-        .Field("coinBoostDurationMultiplier", &RemoteSync::coinBoostDurationMultiplier)
-        .Field("jackpotStarsRequired", &RemoteSync::jackpotStarsRequired)
-        .Field("rateMeLevel", &RemoteSync::rateMeLevel)
-        .Field("luckyTicketDrawEntry", &RemoteSync::luckyTicketDrawEntry)
-        .Field("localNotificationHrs1", &RemoteSync::localNotificationHrs1)
-        .Field("localNotificationHrs2", &RemoteSync::localNotificationHrs2)
-        .Field("drawInRewardLevels", &RemoteSync::drawInRewardLevels)
-        .Field("luckyPenMinimumEarning", &RemoteSync::luckyPenMinimumEarning)
-        .Field("luckyPenAdditionalPerStar", &RemoteSync::luckyPenAdditionalPerStar)
-        .Field("luckyItemDrawEarning", &RemoteSync::luckyItemDrawEarning)
-        .Field("lowHintCost", &RemoteSync::lowHintCost)
-        .Field("midHintCost", &RemoteSync::midHintCost)
-        .Field("highHintCost", &RemoteSync::highHintCost)
-        .Field("scratchieLevelFrequency", &RemoteSync::scratchieLevelFrequency);
+    Bounded(schema, "coinBoostDurationHrs", &RemoteSync::coinBoostDurationHrs);
+    Bounded(schema, "coinBoostDurationMultiplier", &RemoteSync::coinBoostDurationMultiplier);
+    Bounded(schema, "jackpotStarsRequired", &RemoteSync::jackpotStarsRequired);
+    Bounded(schema, "rateMeLevel", &RemoteSync::rateMeLevel);
+    Bounded(schema, "luckyTicketDrawEntry", &RemoteSync::luckyTicketDrawEntry);
+    Bounded(schema, "localNotificationHrs1", &RemoteSync::localNotificationHrs1);
+    Bounded(schema, "localNotificationHrs2", &RemoteSync::localNotificationHrs2);
+    Bounded(schema, "drawInRewardLevels", &RemoteSync::drawInRewardLevels);
+    Bounded(schema, "luckyPenMinimumEarning", &RemoteSync::luckyPenMinimumEarning);
+    Bounded(schema, "luckyPenAdditionalPerStar", &RemoteSync::luckyPenAdditionalPerStar);
+    Bounded(schema, "luckyItemDrawEarning", &RemoteSync::luckyItemDrawEarning);
+    Bounded(schema, "lowHintCost", &RemoteSync::lowHintCost);
+    Bounded(schema, "midHintCost", &RemoteSync::midHintCost);
+    Bounded(schema, "highHintCost", &RemoteSync::highHintCost);
+    Bounded(schema, "scratchieLevelFrequency", &RemoteSync::scratchieLevelFrequency);
 }
 
 int RemoteSync::GetHintCost(HintLevelRequirement level) {
@@ -34,24 +48,42 @@ int RemoteSync::GetHintCost(HintLevelRequirement level) {
     throw std::invalid_argument("Invalid hint level requirement (parameter 'level')");
 }
 
-void RemoteSync::OnRemoteSettingsUpdated() {
+template <class T>
+T RemoteSync::Take(const std::string& key, const Tunable<T>& tunable) {
     const Platform::RemoteSettings& remote = *Platform::Host::Current().remoteSettings;
-    SetCoinBoostDurationHrs(remote.GetFloat("CoinBoostDurationHrs", coinBoostDurationHrs));
-    SetCoinBoostDurationMultiplier(
-        remote.GetFloat("CoinBoostDurationMultiplier", coinBoostDurationMultiplier));
-    SetJackpotStarsRequired(remote.GetInt("JackpotStarsRequired", jackpotStarsRequired));
-    SetRateMeLevel(remote.GetInt("RateMeLevel", rateMeLevel));
-    SetLuckyTicketDrawEntry(remote.GetInt("LuckyTicketDrawEntry", luckyTicketDrawEntry));
-    SetLocalNotificationHrs1(remote.GetFloat("LocalNotificationHrs1", localNotificationHrs1));
-    SetLocalNotificationHrs2(remote.GetFloat("LocalNotificationHrs2", localNotificationHrs2));
-    SetDrawInRewardLevels(remote.GetInt("DrawInRewardLevels", drawInRewardLevels));
-    SetLuckyPenMinimumEarning(remote.GetFloat("LuckyPenMinimumEarning", luckyPenMinimumEarning));
-    SetLuckyPenAdditionalPerStar(remote.GetFloat("LuckyPenAdditionalPerStar", luckyPenAdditionalPerStar));
-    SetLuckyItemDrawEarning(remote.GetFloat("LuckyItemDrawEarning", luckyItemDrawEarning));
-    SetLowHintCost(remote.GetInt("LowHintCost", lowHintCost));
-    SetMidHintCost(remote.GetInt("MidHintCost", midHintCost));
-    SetHighHintCost(remote.GetInt("HighHintCost", highHintCost));
-    SetScratchieLevelFrequency(scratchieLevelFrequency);
+    T value;
+    if constexpr (std::is_integral_v<T>)
+        value = remote.GetInt(key, tunable.value);
+    else
+        value = remote.GetFloat(key, tunable.value);
+    if (tunable.Holds(value)) {
+        ignored.erase(key);
+        return value;
+    }
+    if (const auto [warned, first] = ignored.try_emplace(key, value); first || warned->second != value) {
+        warned->second = value;
+        Log::Warning("The remote setting '{}' of {} is outside {} to {}, and is ignored", key, value,
+                     tunable.least, tunable.most);
+    }
+    return tunable.value;
+}
+
+void RemoteSync::OnRemoteSettingsUpdated() {
+    SetCoinBoostDurationHrs(Take("CoinBoostDurationHrs", coinBoostDurationHrs));
+    SetCoinBoostDurationMultiplier(Take("CoinBoostDurationMultiplier", coinBoostDurationMultiplier));
+    SetJackpotStarsRequired(Take("JackpotStarsRequired", jackpotStarsRequired));
+    SetRateMeLevel(Take("RateMeLevel", rateMeLevel));
+    SetLuckyTicketDrawEntry(Take("LuckyTicketDrawEntry", luckyTicketDrawEntry));
+    SetLocalNotificationHrs1(Take("LocalNotificationHrs1", localNotificationHrs1));
+    SetLocalNotificationHrs2(Take("LocalNotificationHrs2", localNotificationHrs2));
+    SetDrawInRewardLevels(Take("DrawInRewardLevels", drawInRewardLevels));
+    SetLuckyPenMinimumEarning(Take("LuckyPenMinimumEarning", luckyPenMinimumEarning));
+    SetLuckyPenAdditionalPerStar(Take("LuckyPenAdditionalPerStar", luckyPenAdditionalPerStar));
+    SetLuckyItemDrawEarning(Take("LuckyItemDrawEarning", luckyItemDrawEarning));
+    SetLowHintCost(Take("LowHintCost", lowHintCost));
+    SetMidHintCost(Take("MidHintCost", midHintCost));
+    SetHighHintCost(Take("HighHintCost", highHintCost));
+    SetScratchieLevelFrequency(scratchieLevelFrequency.value);
 }
 
 void RemoteSync::OnWake() {

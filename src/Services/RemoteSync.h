@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Engine/Core/PerRun.h"
 #include "Engine/Scene/Component.h"
 
@@ -81,25 +84,45 @@ private:
         int scratchieLevelFrequency;
     };
 
+    /// An authored value, and the range from which a value is taken: the field refuses an authored value
+    /// outside it, and a remote one outside it is ignored.
+    template <class T>
+    struct Tunable {
+        T value;
+        T least, most;
+
+        bool Holds(T candidate) const { return candidate >= least && candidate <= most; }
+    };
+
+    template <class T>
+    static void Bounded(Schema<RemoteSync>& schema, std::string_view name, Tunable<T> RemoteSync::*member);
+    /// The remote value of `key` when it is in range, else the authored one.
+    template <class T>
+    T Take(const std::string& key, const Tunable<T>& tunable);
+
     void OnWake() override;
     void OnDestroy() override;
 
     static inline PerRun<Values> current;
 
-    float coinBoostDurationHrs = 0;
-    float coinBoostDurationMultiplier = 0;
-    int jackpotStarsRequired = 15;
-    int rateMeLevel = 8;
-    int luckyTicketDrawEntry = 3;
-    float localNotificationHrs1 = 48;
-    float localNotificationHrs2 = 168;
-    int drawInRewardLevels = 3;
-    float luckyPenMinimumEarning = 0.03f;
-    float luckyPenAdditionalPerStar = 0.02f;
-    float luckyItemDrawEarning = 0.1f;
-    int lowHintCost = 25;
-    int midHintCost = 50;
-    int highHintCost = 75;
-    int scratchieLevelFrequency = 3;
+    // Hours and shares are bounded by what a player would still call a boost; a count or a price that a
+    // fraction or a fill divides by starts at 1, and a meter's share is at most one whole meter.
+    Tunable<float> coinBoostDurationHrs{0, 0, 24 * 30};
+    Tunable<float> coinBoostDurationMultiplier{0, 0, 10};
+    Tunable<int> jackpotStarsRequired{15, 1, 1000};
+    Tunable<int> rateMeLevel{8, 0, 100000};
+    Tunable<int> luckyTicketDrawEntry{3, 1, 10};
+    Tunable<float> localNotificationHrs1{48, 1, 24 * 365};
+    Tunable<float> localNotificationHrs2{168, 1, 24 * 365};
+    Tunable<int> drawInRewardLevels{3, 1, 100};
+    Tunable<float> luckyPenMinimumEarning{0.03f, 0, 1};
+    Tunable<float> luckyPenAdditionalPerStar{0.02f, 0, 1};
+    Tunable<float> luckyItemDrawEarning{0.1f, 0, 1};
+    Tunable<int> lowHintCost{25, 0, 100000};
+    Tunable<int> midHintCost{50, 0, 100000};
+    Tunable<int> highHintCost{75, 0, 100000};
+    Tunable<int> scratchieLevelFrequency{3, 1, 100};
+    /// The remote values last warned about, so that each is reported once.
+    std::map<std::string, double> ignored;
     int subscription = 0;
 };

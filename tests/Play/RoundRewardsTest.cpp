@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine/Assets/Content.h"
@@ -6,7 +7,10 @@
 #include "Engine/Core/Time.h"
 #include "Foundation/UI/Panels/PanelID.h"
 #include "Game/Definitions/SeasonDefinition.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
+#include "Platform/Files.h"
+#include "Platform/Log.h"
 #include "Screens/EndOfRound/EORLuckyPen.h"
 #include "Screens/EndOfRound/PNL_Jackpot.h"
 #include "Screens/LevelChoice/SketchbookAdvert.h"
@@ -202,6 +206,82 @@ TEST_F(RoundRewardsTest, AnAbsurdRemotePaymentStillLetsTheRoundEnd) {
     Await([] { return Now() == Phase::LevelRewards; });
     game.Restart();
     EXPECT_EQ(Game::TotalCoins(), 200 + 10 * Prize);
+}
+
+TEST_F(RoundRewardsTest, HostileTunablesAreIgnoredOnceEachAndTheProfileStaysInRange) {
+    const struct {
+        const char* key;
+        const char* value;
+        double (*read)();
+        double authored;
+    } hostile[] = {
+        {"CoinBoostDurationHrs", "-5", [] { return double(RemoteSync::CoinBoostDurationHrs()); }, 2},
+        {"CoinBoostDurationMultiplier", "1e30",
+         [] { return double(RemoteSync::CoinBoostDurationMultiplier()); }, 1},
+        {"JackpotStarsRequired", "-2147483647", [] { return double(RemoteSync::JackpotStarsRequired()); },
+         15},
+        {"RateMeLevel", "-1", [] { return double(RemoteSync::RateMeLevel()); }, 8},
+        {"LuckyTicketDrawEntry", "0", [] { return double(RemoteSync::LuckyTicketDrawEntry()); }, 3},
+        {"LocalNotificationHrs1", "-48", [] { return double(RemoteSync::LocalNotificationHrs1()); }, 48},
+        {"LocalNotificationHrs2", "3.4e38", [] { return double(RemoteSync::LocalNotificationHrs2()); }, 168},
+        {"DrawInRewardLevels", "0", [] { return double(RemoteSync::DrawInRewardLevels()); }, 3},
+        {"LuckyPenMinimumEarning", "-1", [] { return double(RemoteSync::LuckyPenMinimumEarning()); }, 0.03},
+        {"LuckyPenAdditionalPerStar", "1e9", [] { return double(RemoteSync::LuckyPenAdditionalPerStar()); },
+         0.02},
+        {"LuckyItemDrawEarning", "3.4e38", [] { return double(RemoteSync::LuckyItemDrawEarning()); }, 0.1},
+        {"LowHintCost", "-100", [] { return double(RemoteSync::LowHintCost()); }, 25},
+        {"MidHintCost", "2147483647", [] { return double(RemoteSync::MidHintCost()); }, 50},
+        {"HighHintCost", "-2147483647", [] { return double(RemoteSync::HighHintCost()); }, 75},
+    };
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+        if (previous) previous(level, line);
+    });
+    std::string file = "{";
+    for (const auto& row : hostile)
+        file += fmt::format("{}\"{}\": {}", file.size() > 1 ? ", " : "", row.key, row.value);
+    // Twice, as when the game regains the focus: a value that stays wrong is reported only the first time.
+    for (int reload = 0; reload < 2; ++reload) {
+        game.SetFocus(false);
+        Platform::Files::Replace(game.DataFolder() + "/remote-settings.json", file + "}");
+        game.SetFocus(true);
+    }
+    Log::SetSink(previous);
+    for (const auto& row : hostile) {
+        EXPECT_NEAR(row.read(), row.authored, 1e-6) << row.key;
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("'{}'", row.key)) != line.npos;
+                                        }),
+                  1)
+            << row.key;
+    }
+
+    // The counters that the tunables drive come out of a round as the authored values make them.
+    OpenQuickLevel();
+    Game::SetLuckyTickets(2);
+    WinWith(3);
+    TapThrough();
+    EXPECT_EQ(PNL_EOR::JackpotStars(), 3);
+    EXPECT_EQ(Game::LuckyTickets(), 2);
+    EXPECT_NEAR(Game::LuckyPenProgress(), 0.07f, Exact);
+    EXPECT_NEAR(Game::ItemDrawProgress(), 0.1f, Exact);
+    EXPECT_EQ(Game::TotalCoins(), 200);
+}
+
+TEST_F(RoundRewardsTest, AJackpotCountStoredOutOfRangeComesBackIntoIt) {
+    const struct {
+        int stored, afterThreeStars;
+    } counts[] = {{-2147483647, 3}, {-1, 3}, {11, 14}, {14, 15}, {2147483647, 15}};
+    for (const auto& count : counts) {
+        Game::Data().WriteKeyedInt("JackpotStars", count.stored);
+        EXPECT_EQ(PNL_EOR::JackpotStars(), std::clamp(count.stored, 0, 15)) << count.stored;
+        OpenQuickLevel();
+        WinWith(3);
+        TapThrough();
+        EXPECT_EQ(Game::Data().ReadKeyedInt("JackpotStars"), count.afterThreeStars) << count.stored;
+    }
 }
 
 TEST_F(RoundRewardsTest, TheLuckyPenIsALockedOneThenAnUnboughtOneAndThenThePhaseIsOver) {

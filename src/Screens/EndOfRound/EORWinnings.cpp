@@ -26,15 +26,22 @@ float JackpotFraction() {
 
 }  // namespace
 
-int PNL_EOR::JackpotStars() { return Game::Data().ReadKeyedInt(jackpotStarsKey); }
+// A profile may hold a count from a bound that has changed since, or from no bound at all: it is read, and
+// kept, within what the jackpot now takes.
+int PNL_EOR::JackpotStars() {
+    return std::clamp(Game::Data().ReadKeyedInt(jackpotStarsKey), 0,
+                      std::max(RemoteSync::JackpotStarsRequired(), 0));
+}
 
-void PNL_EOR::SetJackpotStars(int stars) { Game::Data().WriteKeyedInt(jackpotStarsKey, stars); }
+void PNL_EOR::SetJackpotStars(int stars) {
+    Game::Data().WriteKeyedInt(jackpotStarsKey,
+                               std::clamp(stars, 0, std::max(RemoteSync::JackpotStarsRequired(), 0)));
+}
 
 void PNL_EOR::PrepareWinnings() {
     jackpotSlider->SetValue(JackpotFraction());
     SetJackpotOffered(false);
-    SetJackpotStars(std::min(SaturatingAdd(JackpotStars(), roundEarnedStars - starsShown),
-                             RemoteSync::JackpotStarsRequired()));
+    SetJackpotStars(SaturatingAdd(JackpotStars(), roundEarnedStars - starsShown));
     starsShown = roundEarnedStars;
 
     coinsEarnedText->SetText(fmt::format("+{}", coinsEarned));
