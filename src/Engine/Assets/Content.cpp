@@ -49,6 +49,9 @@ const Node& Document(std::string_view path) {
     if (auto* observer = ReadObserver::Current()) observer->OnDocument(path);
     if (const auto known = documents->find(path); known != documents->end()) return known->second;
     Node parsed = Node::Parse(ReadFile(path, ".yaml"), fmt::format("{}.yaml", path));
+    // Every file says something: one that holds nothing was cut short or wiped, and would otherwise be blamed
+    // on each file that uses it.
+    if (parsed.IsNull()) throw ContentError(fmt::format("{}.yaml: the file is empty", path));
     return documents->emplace(path, std::move(parsed)).first->second;
 }
 
