@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/Node.h"
 #include "Engine/Core/Failure.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Core/Strings.h"
@@ -42,11 +43,13 @@ LocTable::LocTable(std::string_view text) {
             row.id = cells.front();
             cells.erase(cells.begin());
         }
+        // A content error, which names its own file, so that the first text to be looked up is not blamed.
         if (cells.size() < LocLanguageCount) {
-            Fail(
-                "Error parsing 'Loc_Strings.csv' line {}: Incorrect number of columns (has {}, expected "
-                "{}\n{}",
-                lineIndex, cells.size(), LocLanguageCount, line);
+            throw ContentError(
+                fmt::format("{0}.tsv:{1}: Error parsing '{0}.tsv' line {2}: Incorrect number of columns (has "
+                            "{3}, expected "
+                            "{4}\n{5}",
+                            ResourcePath, lineIndex + 1, lineIndex, cells.size(), LocLanguageCount, line));
         }
         for (const std::string_view cell : cells) row.strings.push_back(Replaced(cell, "\\n", "\n"));
         allText.push_back(std::move(row));
@@ -65,10 +68,11 @@ void LocTable::FindLanguageColumns() {
         if (cell != header.end()) {
             locLanguageCellIndexIds[static_cast<int>(language)] = static_cast<int>(cell - header.begin());
         } else {
-            LocalisationOverrides::Debug::LogError(fmt::format(
-                "Could not find \"{}\" in the Localisation Strings file. Did you rename this language? "
-                "Please ensure both match up. Defaulting to English text for this language.",
-                name));
+            LocalisationOverrides::Debug::LogError(
+                fmt::format("{}.tsv:1: Could not find \"{}\" in the Localisation Strings file. Did you "
+                            "rename this language? "
+                            "Please ensure both match up. Defaulting to English text for this language.",
+                            ResourcePath, name));
         }
     }
 }

@@ -86,12 +86,15 @@ TEST(LocTable, SkipsBlankLinesAndFindsColumnsByName) {
     EXPECT_EQ(table.Cell(1, LocLanguages::Spanish), "Spanish");
     const Lines errors = game.TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("Could not find \"Thai\" in the Localisation Strings file."));
+    EXPECT_TRUE(errors[0].starts_with(
+        "Loc_Strings.tsv:1: Could not find \"Thai\" in the Localisation Strings file."));
 }
 
 TEST_F(Localisation, ReportsAShortRowOrAMissingTableAndCarriesOn) {
-    EXPECT_EQ(FailureOf([] { LocTable(Header + "\n \n"); }),
-              "Error parsing 'Loc_Strings.csv' line 2: Incorrect number of columns (has 1, expected 13\n ");
+    EXPECT_EQ(
+        FailureOf([] { LocTable(Header + "\n \n"); }),
+        "Loc_Strings.tsv:3: Error parsing 'Loc_Strings.tsv' line 2: Incorrect number of columns (has 1, "
+        "expected 13\n ");
 
     Content::SetFolders({game.Folder() + "/empty"});
     EXPECT_EQ(Start().Get(LocIDs::Confirm_Yes), "");
