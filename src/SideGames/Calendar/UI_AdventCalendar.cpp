@@ -31,7 +31,8 @@ constexpr int coinsForOwnedPen = 2000;
 void GrantPen(const std::string& name) {
     const auto& pens = Game::PencilLookup();
     const auto found = std::ranges::find_if(pens, [&](const auto& pen) { return NameOf(pen.first) == name; });
-    if (found == pens.end()) return Log::Error("{}: there is no pen '{}'", UI_AdventCalendar::dataPath, name);
+    if (found == pens.end())
+        return Log::Error("{}.tsv: there is no pen '{}'", UI_AdventCalendar::dataPath, name);
 
     const Pencil& pen = *found->second;
     if (pen.Purchased()) return Game::AddCoins(coinsForOwnedPen);
@@ -87,12 +88,13 @@ const UI_AdventCalendar::GameEntry* UI_AdventCalendar::GameNumbered(int number) 
 void UI_AdventCalendar::InitializeData() {
     if (!instance) instance = this;
     allAdventData.clear();
-    const auto rows = PopulateFromCSV(dataPath, Content::ReadFile(dataPath, ".tsv"), /*isTabs=*/true);
+    const auto rows = PopulateFromCSV(fmt::format("{}.tsv", dataPath), Content::ReadFile(dataPath, ".tsv"),
+                                      /*isTabs=*/true);
     for (size_t i = 0; i < rows.size(); ++i) {
         try {
             allAdventData.emplace_back(rows[i]);
         } catch (const Failure& failure) {
-            Log::Error("{}: row {} is skipped: {}", dataPath, i + 1, failure.what());
+            Log::Error("{}.tsv: row {} is skipped: {}", dataPath, i + 1, failure.what());
         }
     }
     scrollSnap->OnItemPosChanged.Disconnect(*this);
@@ -136,7 +138,7 @@ void UI_AdventCalendar::SpawnAllCards() {
             card->Init(data, index, data.day <= highestClaimed);
             activeAdventCards.push_back(card);
         } catch (const Failure& failure) {
-            Log::Error("{}: day {} is skipped: {}", dataPath, data.day, failure.what());
+            Log::Error("{}.tsv: day {} is skipped: {}", dataPath, data.day, failure.what());
             card->Owner().SetParent({});
             card->Owner().Destroy();
         }
