@@ -36,7 +36,11 @@ SvgDocument::SvgDocument(std::string source) : text(std::move(source)) {
     const size_t root = text.find(opening);
     rootEnd = text.find('>', root);
     if (rootEnd == text.npos) throw std::runtime_error("there is no <svg> element");
-    if (text[rootEnd - 1] == '/') --rootEnd;
+    if (text[rootEnd - 1] == '/')
+        --rootEnd;
+    else if (text.find("</svg>", rootEnd) == text.npos)
+        // The rasteriser draws what it has, so a picture that was cut short would otherwise pass unseen.
+        throw std::runtime_error("the file ends before </svg>: it was cut short");
     rootBegin = root + opening.size();
 
     const auto box = Numbers("viewBox", 4), width = Numbers("width", 1), height = Numbers("height", 1);
