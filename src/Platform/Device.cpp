@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -62,6 +65,19 @@ std::string FindContentFolder() {
         if (fs::is_directory(folder / "content")) return folder / "content";
     }
     throw std::runtime_error(fmt::format("There is no content folder in or above {}", start.string()));
+}
+
+void PrepareDataFolder(const std::string& folder) {
+    std::error_code error;
+    if (folder.empty()) error = std::make_error_code(std::errc::invalid_argument);
+    if (!error) fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (error)
+        throw std::runtime_error(
+            fmt::format("The player's files cannot be kept in '{}': {}", folder, error.message()));
 }
 
 }  // namespace Platform

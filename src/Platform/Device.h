@@ -31,5 +31,8 @@ std::string LanguageOfLocale(std::string_view language, std::string_view country
 std::string_view Version();
 /// The nearest folder named "content" beside or above the executable; raises an exception without one.
 std::string FindContentFolder();
+/// Makes the data folder if it is missing; raises an exception that names it when the player's files cannot
+/// be kept there.
+void PrepareDataFolder(const std::string& folder);
 
 }  // namespace Platform
