@@ -8,6 +8,7 @@
 #include "Platform/Device.h"
 #include "Support/TestEngine.h"
 #include "playtest/Content/ContentCheck.h"
+#include "playtest/Driver.h"
 
 namespace {
 
@@ -143,4 +144,60 @@ TEST_F(ContentCheckTest, ABrokenSceneIsTheOnlyProblem) {
     Check();
     Expect("Scenes/Drawing.yaml:1", "no field 'ink'");
     EXPECT_EQ(problems, std::set<std::string>());
+}
+
+TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
+    const auto firstHalf = [](std::string_view path, std::string_view extension) {
+        const std::string text = Content::ReadFile(path, extension);
+        return text.substr(0, text.size() / 2);
+    };
+    const std::string services = Content::ReadFile("Settings/Services", ".yaml");
+    const struct {
+        std::string file, text, place, said;
+        bool stopsTheStart;
+    } damages[] = {
+        {"Definitions/Game.yaml", "", "Definitions/Game.yaml", "the file is empty", true},
+        {"Settings/Localisation.yaml", "\n# nothing\n", "Settings/Localisation.yaml", "the file is empty",
+         true},
+        {"Settings/Services.yaml", "", "Settings/Services.yaml", "the file is empty", true},
+        {"Animation/Hero.yaml", "", "Animation/Hero.yaml", "the file is empty", true},
+        {"Settings/Services.yaml",
+         Replaced(services, "{coinBoostDurationHrs: 2", "{jackpotStarsRequired: 0, coinBoostDurationHrs: 2"),
+         "Settings/Services.yaml:4", "jackpotStarsRequired is 0, outside 1 to 1000", true},
+        {"Loc_Strings.tsv", firstHalf("Loc_Strings", ".tsv"),
+         "Loc_Strings.tsv:", "Incorrect number of columns", true},
+        {"Art/Devices/Bomb.svg", firstHalf("Art/Devices/Bomb", ".svg"), "Art/Devices/Bomb.svg", "cut short",
+         false},
+        {"Levels/Desk/TakeCover.yaml", std::string("\xff\xfe\0garbage", 10), "Levels/Desk/TakeCover.yaml", "",
+         false},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.file + ": " + damage.said);
+        const size_t dot = damage.file.rfind('.');
+        const std::string original = Content::ReadFile(damage.file.substr(0, dot), damage.file.substr(dot));
+        Write(damage.file, damage.text);
+        Check();
+        ASSERT_FALSE(problems.empty());
+        for (const std::string& problem : problems)
+            EXPECT_NE(problem.find(damage.place), problem.npos) << problem;
+        Expect(damage.place, damage.said);
+
+        // The game stops at the fault it finds as it starts, and at nothing else.
+        std::string stopped;
+        try {
+            Playtest::Driver game({.beforeLoad = [this] {
+                Content::SetFolders({engine.Folder() + "/content", Platform::FindContentFolder()});
+            }});
+        } catch (const std::exception& failure) {
+            stopped = failure.what();
+        }
+        if (damage.stopsTheStart) {
+            EXPECT_TRUE(stopped.starts_with(damage.place)) << stopped;
+            EXPECT_NE(stopped.find(damage.said), stopped.npos) << stopped;
+        } else {
+            EXPECT_EQ(stopped, "");
+        }
+        Write(damage.file, original);
+        engine.Restart();
+    }
 }
