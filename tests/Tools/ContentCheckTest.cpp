@@ -168,6 +168,7 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
          "Loc_Strings.tsv:", "Incorrect number of columns", true},
         {"Art/Devices/Bomb.svg", firstHalf("Art/Devices/Bomb", ".svg"), "Art/Devices/Bomb.svg", "cut short",
          false},
+        {"Sound/Play.yaml", "- 1\n", "Sound/Play.yaml:1", "expected a map", false},
         {"Levels/Desk/TakeCover.yaml", std::string("\xff\xfe\0garbage", 10), "Levels/Desk/TakeCover.yaml", "",
          false},
     };

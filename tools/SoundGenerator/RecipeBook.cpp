@@ -149,17 +149,23 @@ void ReadFile(const std::filesystem::path& path, Reader read) {
 
 }  // namespace
 
-RecipeBook::RecipeBook(const std::filesystem::path& folder) {
-    const auto instrumentFile = folder / "Instruments.yaml";
+RecipeBook::RecipeBook(const std::filesystem::path& folder)
+    : RecipeBook(folder / "Instruments.yaml", [&] {
+          const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+          std::vector<std::filesystem::path> cueFiles;
+          for (const auto& file : files)
+              if (file.extension() == ".yaml" && file.filename() != "Instruments.yaml")
+                  cueFiles.push_back(file);
+          return cueFiles;
+      }()) {}
+
+RecipeBook::RecipeBook(const std::filesystem::path& instrumentFile,
+                       const std::vector<std::filesystem::path>& cueFiles) {
     ReadFile(instrumentFile, [&](const YAML::Node& root) {
         for (const auto& entry : root) instruments[ReadName(entry.first)] = ReadInstrument(entry.second);
     });
-
-    const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
-    for (const auto& file : files) {
-        if (file.extension() != ".yaml" || file == instrumentFile) continue;
+    for (const auto& file : cueFiles)
         ReadFile(file, [&](const YAML::Node& root) { ReadCues(root, instruments, recipes); });
-    }
 }
 
 }  // namespace Sound

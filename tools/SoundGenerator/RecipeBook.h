@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "SoundGenerator/Recipe.h"
 
@@ -13,6 +14,9 @@ class RecipeBook {
 public:
     /// A mistake throws `std::runtime_error` with its file and line.
     explicit RecipeBook(const std::filesystem::path& folder);
+    /// The instruments' file and the files of cues, which may lie in different folders.
+    RecipeBook(const std::filesystem::path& instrumentFile,
+               const std::vector<std::filesystem::path>& cueFiles);
     RecipeBook(const RecipeBook&) = delete;
 
     const std::vector<Recipe>& Recipes() const { return recipes; }

@@ -13,6 +13,8 @@ namespace Playtest {
 void LoadRemainingDocuments(const Reading& reading, Problems& problems);
 /// Decodes every picture and video.
 void CheckMedia(Problems& problems);
+/// Reads the recipes of the sounds as the build does, which would otherwise find a fault only when it runs.
+void CheckRecipes(Problems& problems);
 
 // These need all documents loaded.
 void CheckBindings(const Reading& reading, Problems& problems);

@@ -88,6 +88,7 @@ ContentReport CheckContent(const std::string& sourceFolder, const std::string& k
         report.counts.emplace_back("languages", CheckTexts(reading, code, problems));
     });
     CheckMedia(problems);
+    CheckRecipes(problems);
     report.problems = problems.lines;
     return report;
 }

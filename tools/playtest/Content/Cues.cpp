@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <span>
 
+#include "Engine/Assets/Content.h"
 #include "Engine/Assets/TypeInfo.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/CueSheet.h"
+#include "Engine/Core/Strings.h"
+#include "SoundGenerator/RecipeBook.h"
 #include "playtest/Content/Checks.h"
 
 namespace Playtest {
@@ -64,6 +67,27 @@ void CheckCues(const Reading& reading, const std::vector<Literal>& code, Problem
     for (const Reading::Call& call : reading.calls)
         CheckGiven(call.binding.Operation(), call.argument, problems);
     CheckCuesInCode(code, problems);
+}
+
+void CheckRecipes(Problems& problems) {
+    const auto instruments = Content::Locate("Sound/Instruments", ".yaml");
+    if (!instruments) return problems.Add("Sound/Instruments.yaml", "there is no such file");
+    std::vector<std::filesystem::path> cueFiles;
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const std::string& path : Content::List("Sound", ".yaml")) {
+        const std::string file = *Content::Locate(path, ".yaml");
+        names.emplace_back(file, path + ".yaml");
+        if (path != "Sound/Instruments") cueFiles.emplace_back(file);
+    }
+    try {
+        Sound::RecipeBook book(*instruments, cueFiles);
+    } catch (const std::exception& failure) {
+        // The book names files as it found them; the report names them as the rest of the content.
+        std::string message = failure.what();
+        for (const auto& [file, name] : names)
+            if (message.starts_with(file)) message = name + message.substr(file.size());
+        problems.lines.insert(message);
+    }
 }
 
 }  // namespace Playtest
