@@ -71,7 +71,7 @@ class Worker:
         folder.mkdir()
         self.playtest = folder / "playtest"
         shutil.copy2(playtest, self.playtest)
-        (folder / "Sound").symlink_to(playtest.parent / "Sound")
+        shutil.copytree(playtest.parent / "Sound", folder / "Sound")
         (self.root / "src").symlink_to(ROOT / "src")
         shutil.copytree(CONTENT, self.root / "content")
 
