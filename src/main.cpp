@@ -50,14 +50,7 @@ int main(int count, char** arguments) try {
     app.add_option("--size", size, "The window's size")
         ->type_name("WxH")
         ->capture_default_str()
-        ->check([](const std::string& text) {
-            try {
-                Platform::ParseWindowSize(text);
-                return std::string();
-            } catch (const std::invalid_argument& wrong) {
-                return std::string(wrong.what());
-            }
-        });
+        ->check(Platform::WindowSizeProblem);
     app.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     app.set_version_flag("--version", fmt::format("{} {}", device.productName, Platform::Version()));
     CLI11_PARSE(app, count, arguments);

@@ -228,4 +228,13 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
     return size;
 }
 
+std::string WindowSizeProblem(const std::string& text) {
+    try {
+        ParseWindowSize(text);
+        return {};
+    } catch (const std::invalid_argument& wrong) {
+        return wrong.what();
+    }
+}
+
 }  // namespace Platform

@@ -42,5 +42,7 @@ private:
 
 /// Reads a size written as "1280x720"; raises an exception that explains the form otherwise.
 glm::ivec2 ParseWindowSize(const std::string& text);
+/// Why `text` is not such a size, or nothing when it is one: the form of a check on an option.
+std::string WindowSizeProblem(const std::string& text);
 
 }  // namespace Platform

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <system_error>
 
+#include "Platform/Device.h"
 #include "Platform/Files.h"
 #include "Platform/Host.h"
 #include "Platform/Http.h"
@@ -87,6 +89,25 @@ TEST(Window, SizesAreChecked) {
     EXPECT_EQ(ParseWindowSize("1280x720"), glm::ivec2(1280, 720));
     for (auto bad : {"", "1280", "1280x720x1", "0x0", "-900x700", "99999x720"}) {
         EXPECT_THROW(ParseWindowSize(bad), std::invalid_argument) << bad;
+        EXPECT_NE(WindowSizeProblem(bad).find(fmt::format("'{}' is not a size", bad)), std::string::npos);
+    }
+    EXPECT_EQ(WindowSizeProblem("320x180"), "");
+}
+
+TEST(DataFolder, IsMadeOrNamedWithWhyItCannotHoldThePlayersFiles) {
+    Files::TempFolder folder;
+    const std::string made = folder.Path() + "/a/b";
+    EXPECT_NO_THROW(PrepareDataFolder(made));
+    EXPECT_TRUE(std::filesystem::is_directory(made));
+    Files::Replace(folder.Path() + "/file", "x");
+    for (const std::string& bad : {folder.Path() + "/file", folder.Path() + "/file/below", std::string()}) {
+        try {
+            PrepareDataFolder(bad);
+            ADD_FAILURE() << bad;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find("cannot be kept in '" + bad + "'"), std::string::npos)
+                << failure.what();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Failure.h"
 #include "Foundation/Utilities/TimeUtils.h"
+#include "Platform/Device.h"
 #include "Platform/Log.h"
 #include "Platform/Window.h"
 #include "playtest/Command.h"
@@ -30,7 +31,10 @@ int main(int count, char** arguments) try {
         ->type_name("DIR");
     app.add_option("--seed", options.seed, "Of the random source")->capture_default_str();
     app.add_option("--now", now, "When the run starts, as 2026-03-05T14:07:09Z");
-    app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+    app.add_option("--size", size, "The window's size")
+        ->type_name("WxH")
+        ->capture_default_str()
+        ->check(Platform::WindowSizeProblem);
     app.add_option("--device-language", options.device.language, "As in de, pt or zh-Hans")
         ->capture_default_str();
     app.footer(fmt::format("Steps of a script:\n  {}", fmt::join(Playtest::Step::Forms(), "\n  ")));
@@ -46,6 +50,7 @@ int main(int count, char** arguments) try {
     CLI11_PARSE(app, count, arguments);
 
     options.size = Platform::ParseWindowSize(size);
+    if (!options.device.dataFolder.empty()) Platform::PrepareDataFolder(options.device.dataFolder);
     if (!now.empty()) options.utcNow = ParseMoment(now);
     const Command& chosen =
         *std::ranges::find(Command::All(), app.get_subcommands().front()->get_name(), &Command::name);
