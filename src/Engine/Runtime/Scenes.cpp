@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Scenes {
@@ -19,6 +20,7 @@ PerRun<State> state;
 }  // namespace
 
 void Load(const std::string& path) {
+    const StopLoadingAtContentFaults stopping;
     AnyTemplate::Load(path).Instantiate();
     state->active = path;
 }

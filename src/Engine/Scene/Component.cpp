@@ -1,5 +1,7 @@
 #include "Engine/Scene/Component.h"
 
+#include "Engine/Assets/Node.h"
+
 #include "Engine/Scene/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TypeName.h"
@@ -28,6 +30,19 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (ownerObject->IsActive()) return RoutineRunner::Start(*this, std::move(routine));
     LogFailure(*this, Failure("A routine cannot start on an inactive object"));
     return {};
+}
+
+namespace {
+
+int loadsStoppingAtContentFaults = 0;
+
+}  // namespace
+
+StopLoadingAtContentFaults::StopLoadingAtContentFaults() { ++loadsStoppingAtContentFaults; }
+StopLoadingAtContentFaults::~StopLoadingAtContentFaults() { --loadsStoppingAtContentFaults; }
+
+bool StopLoadingAtContentFaults::Stops(const std::exception& failure) {
+    return loadsStoppingAtContentFaults > 0 && dynamic_cast<const ContentError*>(&failure);
 }
 
 void LogFailure(const Component& where, const std::exception& failure) {

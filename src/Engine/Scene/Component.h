@@ -85,6 +85,17 @@ private:
 
 void LogFailure(const Component& where, const std::exception& failure);
 
+/// For as long as one exists, a fault in a content file that leaves a callback is not logged but passed on,
+/// so that loading a scene stops at it with its one message.
+class StopLoadingAtContentFaults {
+public:
+    StopLoadingAtContentFaults();
+    ~StopLoadingAtContentFaults();
+    StopLoadingAtContentFaults(const StopLoadingAtContentFaults&) = delete;
+
+    static bool Stops(const std::exception& failure);
+};
+
 /// Runs `work` on the component's behalf. An exception is logged with its object's path and gives false.
 template <class Work>
 bool Guarded(const Component& where, Work&& work) {
@@ -92,6 +103,7 @@ bool Guarded(const Component& where, Work&& work) {
         work();
         return true;
     } catch (const std::exception& failure) {
+        if (StopLoadingAtContentFaults::Stops(failure)) throw;
         LogFailure(where, failure);
         return false;
     }
