@@ -161,6 +161,9 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
          true},
         {"Settings/Services.yaml", "", "Settings/Services.yaml", "the file is empty", true},
         {"Animation/Hero.yaml", "", "Animation/Hero.yaml", "the file is empty", true},
+        // Read as a component wakes, rather than as the scene is read.
+        {"Fonts/German_FontOverride.yaml", "", "Fonts/German_FontOverride.yaml", "the file is empty", true},
+        {"Loc_Strings.tsv", "\n", "Loc_Strings.tsv", "the file is empty", true},
         {"Settings/Services.yaml",
          Replaced(services, "{coinBoostDurationHrs: 2", "{jackpotStarsRequired: 0, coinBoostDurationHrs: 2"),
          "Settings/Services.yaml:4", "jackpotStarsRequired is 0, outside 1 to 1000", true},
@@ -169,6 +172,7 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
         {"Art/Devices/Bomb.svg", firstHalf("Art/Devices/Bomb", ".svg"), "Art/Devices/Bomb.svg", "cut short",
          false},
         {"Sound/Play.yaml", "- 1\n", "Sound/Play.yaml:1", "expected a map", false},
+        {"Sound/Instruments.yaml", "", "Sound/Instruments.yaml", "expected a map of instruments", false},
         {"Levels/Desk/TakeCover.yaml", std::string("\xff\xfe\0garbage", 10), "Levels/Desk/TakeCover.yaml", "",
          false},
     };

@@ -162,6 +162,7 @@ RecipeBook::RecipeBook(const std::filesystem::path& folder)
 RecipeBook::RecipeBook(const std::filesystem::path& instrumentFile,
                        const std::vector<std::filesystem::path>& cueFiles) {
     ReadFile(instrumentFile, [&](const YAML::Node& root) {
+        if (!root.IsMap() || root.size() == 0) Fail(root, "expected a map of instruments");
         for (const auto& entry : root) instruments[ReadName(entry.first)] = ReadInstrument(entry.second);
     });
     for (const auto& file : cueFiles)

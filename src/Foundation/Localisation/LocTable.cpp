@@ -25,7 +25,9 @@ const LocTable& LocTable::Load() {
         if (!Content::Locate(ResourcePath, ".tsv"))
             Fail("Could not open CSV file Resources/{0}. Put {0}.tsv back into the content folder.",
                  ResourcePath);
-        loaded->emplace(Content::ReadFile(ResourcePath, ".tsv"));
+        const std::string text = Content::ReadFile(ResourcePath, ".tsv");
+        if (Trimmed(text).empty()) throw ContentError(fmt::format("{}.tsv: the file is empty", ResourcePath));
+        loaded->emplace(text);
     }
     return **loaded;
 }
