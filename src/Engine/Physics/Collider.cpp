@@ -97,7 +97,9 @@ void PolygonCollider::SetPoints(std::vector<Vec2> outline) {
     Reshaped();
 }
 
-void PolygonCollider::SetBand(std::vector<Vec2> outline) {
+void PolygonCollider::SetBand(std::vector<Vec2> outline, const PolygonCollider* cutFrom) {
+    const PolygonCollider& earlier = cutFrom ? *cutFrom : *this;
+    joints = earlier.band ? JoinBand(outline, earlier.points, earlier.joints) : JoinBand(outline);
     SetPoints(std::move(outline));
     band = true;
 }
@@ -105,5 +107,5 @@ void PolygonCollider::SetBand(std::vector<Vec2> outline) {
 void PolygonCollider::Trace(ColliderShape& shape) const {
     std::vector<Vec2> placed(points.size());
     std::transform(points.begin(), points.end(), placed.begin(), shape.placement);
-    shape.pieces = band ? SplitBand(placed) : SplitPolygon(placed);
+    shape.pieces = band ? BandPieces(placed, joints) : SplitPolygon(placed);
 }

@@ -102,12 +102,15 @@ public:
     const std::vector<Vec2>& Points() const { return points; }
     /// Any closed outline; it may be concave and may cross itself.
     void SetPoints(std::vector<Vec2> outline);
-    /// The outline of a thin band, down one side and back up the other. Its loops stay hollow.
-    void SetBand(std::vector<Vec2> outline);
+    /// The outline of a thin band, down one side and back up the other. Its loops stay hollow. The pieces of
+    /// its band so far, or of `cutFrom`'s, that the new outline still has unchanged are kept, with their
+    /// contacts; a band is pieced in its own space.
+    void SetBand(std::vector<Vec2> outline, const PolygonCollider* cutFrom = nullptr);
 
 private:
     void Trace(ColliderShape& shape) const override;
 
     std::vector<Vec2> points;
     bool band = false;
+    std::vector<std::size_t> joints;  // of the band's pieces
 };

@@ -134,28 +134,41 @@ std::vector<Strip> SolidBetween(std::vector<Edge> edges, float from, float to) {
     return strips;
 }
 
-/// Covers the rungs `first` to `last` of a band, splitting where its sides stray furthest from straight.
-void CoverRungs(std::span<const Vec2> outline, std::size_t first, std::size_t last,
-                std::vector<ConvexPiece>& pieces) {
-    const auto facing = [&](std::size_t rung) { return outline[outline.size() - 1 - rung]; };
+/// A band's rungs: each joins a point of one side to the point facing it on the other.
+struct Rungs {
+    std::span<const Vec2> outline;
+
+    std::size_t Count() const { return outline.size() / 2; }
+    Vec2 Side(std::size_t rung) const { return outline[rung]; }
+    Vec2 Facing(std::size_t rung) const { return outline[2 * Count() - 1 - rung]; }
+    bool Same(std::size_t rung, const Rungs& other, std::size_t otherRung) const {
+        return Side(rung) == other.Side(otherRung) && Facing(rung) == other.Facing(otherRung);
+    }
+};
+
+/// Joins the rungs `first` to `last` of a band, splitting where its sides stray furthest from straight, and
+/// adds the joints after `first` up to `last`.
+void CoverRungs(const Rungs& rungs, std::size_t first, std::size_t last, std::vector<std::size_t>& joints) {
     float furthest = StraightTolerance;
     std::size_t bend = first;
     for (std::size_t rung = first + 1; rung < last; ++rung) {
-        const float stray = std::max(DistanceToSegment(outline[rung], outline[first], outline[last]),
-                                     DistanceToSegment(facing(rung), facing(first), facing(last)));
+        const float stray =
+            std::max(DistanceToSegment(rungs.Side(rung), rungs.Side(first), rungs.Side(last)),
+                     DistanceToSegment(rungs.Facing(rung), rungs.Facing(first), rungs.Facing(last)));
         if (stray > furthest) {
             furthest = stray;
             bend = rung;
         }
     }
     if (bend == first) {
-        const Vec2 corners[] = {outline[first], outline[last], facing(last), facing(first)};
-        Append(pieces, corners);
+        joints.push_back(last);
     } else {
-        CoverRungs(outline, first, bend, pieces);
-        CoverRungs(outline, bend, last, pieces);
+        CoverRungs(rungs, first, bend, joints);
+        CoverRungs(rungs, bend, last, joints);
     }
 }
+
+bool Joinable(std::span<const Vec2> outline) { return outline.size() / 2 >= 2 && Finite(outline); }
 
 }  // namespace
 
@@ -201,9 +214,54 @@ std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline) {
     return pieces;
 }
 
-std::vector<ConvexPiece> SplitBand(std::span<const Vec2> outline) {
+std::vector<std::size_t> JoinBand(std::span<const Vec2> outline) {
+    if (!Joinable(outline)) return {};
+    std::vector<std::size_t> joints{0};
+    CoverRungs({outline}, 0, outline.size() / 2 - 1, joints);
+    return joints;
+}
+
+std::vector<std::size_t> JoinBand(std::span<const Vec2> outline, std::span<const Vec2> earlier,
+                                  std::span<const std::size_t> earlierJoints) {
+    if (!Joinable(outline)) return {};
+    const Rungs now{outline}, before{earlier};
+    // What is left of a cut band is one run of its rungs, shifted alike: a rung in the middle finds how far.
+    const std::size_t middle = now.Count() / 2;
+    std::size_t found = 0;
+    while (found < before.Count() && !now.Same(middle, before, found)) ++found;
+    if (found == before.Count() || earlierJoints.size() < 2) return JoinBand(outline);
+    const std::ptrdiff_t shift = std::ptrdiff_t(found) - std::ptrdiff_t(middle);
+
+    std::vector<std::size_t> joints{0};
+    for (std::size_t i = 1; i < earlierJoints.size(); ++i) {
+        const std::ptrdiff_t first = std::ptrdiff_t(earlierJoints[i - 1]) - shift;
+        const std::ptrdiff_t last = std::ptrdiff_t(earlierJoints[i]) - shift;
+        if (first < std::ptrdiff_t(joints.back()) || last >= std::ptrdiff_t(now.Count()) ||
+            earlierJoints[i] >= before.Count())
+            continue;
+        bool kept = true;
+        for (std::ptrdiff_t rung = first; kept && rung <= last; ++rung)
+            kept = now.Same(std::size_t(rung), before, std::size_t(rung + shift));
+        if (!kept) continue;
+        if (std::size_t(first) > joints.back()) CoverRungs(now, joints.back(), std::size_t(first), joints);
+        joints.push_back(std::size_t(last));
+    }
+    if (joints.back() + 1 < now.Count()) CoverRungs(now, joints.back(), now.Count() - 1, joints);
+    return joints;
+}
+
+std::vector<ConvexPiece> BandPieces(std::span<const Vec2> outline, std::span<const std::size_t> joints) {
     std::vector<ConvexPiece> pieces;
-    const std::size_t rungs = outline.size() / 2;
-    if (rungs >= 2 && Finite(outline)) CoverRungs(outline.first(2 * rungs), 0, rungs - 1, pieces);
+    const Rungs rungs{outline};
+    for (std::size_t i = 1; i < joints.size(); ++i) {
+        const std::size_t first = joints[i - 1], last = joints[i];
+        if (last >= rungs.Count()) break;
+        const Vec2 corners[] = {rungs.Side(first), rungs.Side(last), rungs.Facing(last), rungs.Facing(first)};
+        Append(pieces, corners);
+    }
     return pieces;
+}
+
+std::vector<ConvexPiece> SplitBand(std::span<const Vec2> outline) {
+    return BandPieces(outline, JoinBand(outline));
 }

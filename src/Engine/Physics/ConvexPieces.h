@@ -33,3 +33,14 @@ std::vector<ConvexPiece> SplitPolygon(std::span<const Vec2> outline);
 /// allowed. The band may twist and cross itself, and a loop stays hollow. Nearly straight runs become one
 /// piece each, which is what keeps a pile of long bands cheap to solve.
 std::vector<ConvexPiece> SplitBand(std::span<const Vec2> outline);
+
+/// Where `SplitBand` cuts a band: ascending rungs from the first to the last, each piece reaching from one to
+/// the next. Rung i joins the outline's point i to the point that faces it. Empty for a band with no pieces.
+std::vector<std::size_t> JoinBand(std::span<const Vec2> outline);
+/// The same for a band that was `earlier` cut at `earlierJoints`: a piece whose rungs are all still there,
+/// unchanged, stays as it was, and only the rest is joined afresh. A band that lost its ends thus keeps the
+/// pieces in between, and whatever rests on them.
+std::vector<std::size_t> JoinBand(std::span<const Vec2> outline, std::span<const Vec2> earlier,
+                                  std::span<const std::size_t> earlierJoints);
+/// The convex pieces between consecutive joints of the band.
+std::vector<ConvexPiece> BandPieces(std::span<const Vec2> outline, std::span<const std::size_t> joints);

@@ -21,4 +21,6 @@ void IgnoreLayerCollision(Layer layer, LayerMask others) {
 
 void HideFromCasts(Layer layer) { PhysicsWorld::Current().hiddenFromCasts.Add(layer); }
 
+std::uint64_t ShapesMade() { return PhysicsWorld::Current().ShapesMade(); }
+
 }  // namespace Physics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "Engine/Core/Math.h"
@@ -40,5 +41,10 @@ std::optional<RayHit> Linecast(Vec2 from, Vec2 to, const CastFilter& filter = {}
 void IgnoreLayerCollision(Layer layer, LayerMask others);
 /// Leaves the layer out of the casts that name no layers.
 void HideFromCasts(Layer layer);
+
+/// How many convex shapes the solver has been handed in this run. A collider that changes hands over only
+/// the shapes that it did not have, and one that stays as it was, none; each new shape must find its contacts
+/// again, which is what makes it dear.
+std::uint64_t ShapesMade();
 
 }  // namespace Physics

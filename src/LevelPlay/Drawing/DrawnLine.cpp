@@ -106,12 +106,12 @@ void DrawnLine::Show(Points points) {
     }
 }
 
-void DrawnLine::UpdateCollider(Points points, bool enable) {
+void DrawnLine::UpdateCollider(Points points, bool enable, const DrawnLine* cutFrom) {
     if (!enable && particleSystems.empty()) return;
     std::vector<Vec2> outline = StrokeGeometry::Outline(points, lineWidth);
     UpdateMesh(outline, StrokeGeometry::Length(points));
     if (!enable) return;
-    polygonCollider->SetBand(std::move(outline));
+    polygonCollider->SetBand(std::move(outline), cutFrom ? cutFrom->polygonCollider.Get() : nullptr);
     polygonCollider->SetEnabled(true);
 }
 
@@ -131,10 +131,10 @@ void DrawnLine::UpdateMesh(Points colliderVerts, float len) {
     }
 }
 
-void DrawnLine::UpdateLine(Points points, bool enablePhysics) {
+void DrawnLine::UpdateLine(Points points, bool enablePhysics, const DrawnLine* cutFrom) {
     if (DrawingManager::InPreviewMode()) return;
     lastUpdateFrame = Time::Frame();
-    UpdateCollider(points, true);
+    UpdateCollider(points, true, cutFrom);
     Owner().SetLayer("Drawing");
     if (points.size() > 2 && lineWidth != 0)
         rigidbody->centerOfMass =

@@ -26,12 +26,13 @@ public:
     DrawnLine& Init();
     /// Gives the renderers the points.
     void Show(Points points);
-    /// Outlines the points for the particles and, with `enable`, for the collider.
-    void UpdateCollider(Points points, bool enable);
+    /// Outlines the points for the particles and, with `enable`, for the collider. A piece `cutFrom` another
+    /// line keeps the shapes of that line's collider that it still has.
+    void UpdateCollider(Points points, bool enable, const DrawnLine* cutFrom = nullptr);
     /// Makes the particles rise from that outline, as densely as they do on the template.
     void UpdateMesh(Points colliderVerts, float len);
     /// Makes ink, collider and mass match the points; `enablePhysics` lets the line fall. Not in a preview.
-    void UpdateLine(Points points, bool enablePhysics);
+    void UpdateLine(Points points, bool enablePhysics, const DrawnLine* cutFrom = nullptr);
     /// Adds the decorations that the points call for. Those already placed stay, unless `respawnDecals`.
     void UpdateDecals(Points points, bool respawnDecals);
     /// Takes the decorations along when the points that they stand on have moved.

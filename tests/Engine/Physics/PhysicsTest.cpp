@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Random.h"
@@ -308,6 +309,32 @@ TEST_F(PhysicsTest, AReshapedBandIsSolidExactlyWhereItNowLies) {
         polygon->SetBand(StrokeGeometry::Outline(std::span(wave).subspan(from, to - from), 0.05f));
         for (int i = 5; i < 120; i += 10) EXPECT_EQ(SolidAt(wave[i]), i > from && i < to) << from << " " << i;
     }
+}
+
+TEST_F(PhysicsTest, ABandThatLosesItsEndsKeepsEveryOtherPiece) {
+    for (const float height : {0.3f, 0.03f}) {
+        const std::vector<Vec2> wave = Wave({0, 0}, 300, height);
+        const std::vector<Vec2> whole = StrokeGeometry::Outline(wave, 0.05f);
+        const std::vector<std::size_t> joints = JoinBand(whole);
+        const std::vector<ConvexPiece> before = BandPieces(whole, joints);
+        EXPECT_EQ(before.size(), SplitBand(whole).size());
+        const auto earlier = [&](const ConvexPiece& piece) {
+            return std::ranges::any_of(before, [&](const ConvexPiece& old) {
+                return std::ranges::equal(old.Corners(), piece.Corners());
+            });
+        };
+        for (const auto& [from, to] : {std::pair(0, 200), {100, 300}, {50, 250}}) {
+            const auto part = StrokeGeometry::Outline(std::span(wave).subspan(from, to - from), 0.05f);
+            const std::vector<ConvexPiece> after = BandPieces(part, JoinBand(part, whole, joints));
+            // Only the pieces at the new ends are new, and the rest is merged as well as it would be afresh.
+            const auto kept = std::size_t(std::ranges::count_if(after, earlier));
+            EXPECT_LE(after.size(), kept + 2) << height << " " << from;
+            EXPECT_LE(after.size(), SplitBand(part).size() + 2) << height << " " << from;
+        }
+    }
+    const std::vector<Vec2> first = StrokeGeometry::Outline(Wave({0, 0}, 200, 0.3f), 0.05f);
+    const std::vector<Vec2> elsewhere = StrokeGeometry::Outline(Wave({0, 1}, 200, 0.2f), 0.05f);
+    EXPECT_EQ(JoinBand(elsewhere, first, JoinBand(first)), JoinBand(elsewhere));
 }
 
 TEST_F(PhysicsTest, NoScribbleUpsetsTheSolver) {

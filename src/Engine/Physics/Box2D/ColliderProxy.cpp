@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Engine/Physics/Box2D/Convert.h"
+#include "Engine/Physics/Box2D/PhysicsWorld.h"
 #include "Engine/Scene/Object.h"
 
 namespace {
@@ -118,6 +119,7 @@ void ColliderProxy::Add(const b2Shape& shape) {
     definition.restitution = built.bounciness;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixtures.push_back(host->Solid().CreateFixture(&definition));
+    PhysicsWorld::Current().CountShape();
 }
 
 void ColliderProxy::Clear() {

@@ -22,6 +22,9 @@ public:
     void Add(Joint& joint);
     void Remove(const Joint& joint);
     void MarkStale() { stale = true; }
+    /// Counts the fixtures made, for `Physics::ShapesMade`.
+    void CountShape() { ++shapesMade; }
+    std::uint64_t ShapesMade() const { return shapesMade; }
 
     void Step(float seconds);
 
@@ -52,7 +55,7 @@ private:
     std::vector<std::shared_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<JointProxy>> joints;
-    std::uint64_t lastSerial = 0;
+    std::uint64_t lastSerial = 0, shapesMade = 0;
     bool stale = false;
 };
 
