@@ -3,6 +3,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Body.h"
+#include "Engine/Physics/ConvexPieces.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -279,6 +281,38 @@ TEST_F(DrawingTest, RubbingThroughAFallingTurningLineLeavesTwoBodiesInItsPlace) 
     for (const auto& part : Lines()) EXPECT_NEAR(WorldPoint(*part, 5).y, -1.92f, 0.05f);
     EXPECT_EQ(Game::LeadLeft(), lead);
     EXPECT_FALSE(Manager().ErasingFromHint() || Audio::IsPlaying("Line_Erase_Lp"));
+}
+
+TEST_F(DrawingTest, RubbingOneLineOfAPileMakesOnlyItsShorterPartAnew) {
+    Open("", "staticLevel: true, noDeathCountdown: true");
+    const auto wave = [](float from, float to, float y) {
+        std::vector<Vec2> points;
+        for (float x = from; x < to; x += 0.1f) points.emplace_back(x, y + 0.1f * std::sin(8 * x));
+        return points;
+    };
+    const auto lower = Draw(wave(-0.5f, 3, -1.8f));
+    const auto upper = Draw(wave(-3, 0.5f, -1.5f));
+    game.Wait(60);
+    ASSERT_EQ(Lines().size(), 2u);
+    const std::vector<Vec2> lowerShape = lower->Get<PolygonCollider>()->Points();
+    const size_t upperPoints = upper->Verts().size();
+    const uint64_t shapesBefore = Physics::ShapesMade();
+
+    Manager().SetErasing(true);
+    game.Press(Pixel(WorldPoint(*upper, upperPoints / 4)));
+    game.Release();
+    game.Wait();
+
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_TRUE(Lines()[0] == lower && Lines()[1] == upper);
+    EXPECT_EQ(lower->Get<PolygonCollider>()->Points(), lowerShape);
+    const auto piece = Lines()[2];
+    EXPECT_GT(upper->Verts().size(), upperPoints * 2 / 3) << "the longer part stays in the line";
+    EXPECT_LT(piece->Verts().size(), upperPoints / 4);
+    // The line kept the shapes of what it still has, and the other line all of its own.
+    const size_t made = Physics::ShapesMade() - shapesBefore;
+    EXPECT_GT(made, 0u);
+    EXPECT_LE(made, SplitBand(piece->Get<PolygonCollider>()->Points()).size() + 2);
 }
 
 TEST_F(DrawingTest, TheEraserShortensFreesAndRemovesLines) {

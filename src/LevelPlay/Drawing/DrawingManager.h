@@ -143,7 +143,7 @@ private:
     void DropSnap();
     /// Whether the line lost a point.
     bool EraseFrom(Handle<DrawnLine> rubbed, Vec2 to);
-    void SpawnPiece(const LineSpec& piece);
+    void SpawnPiece(const LineSpec& piece, const DrawnLine& cutFrom);
 
     bool canDraw = true, drawing = false, lockedPosition = false;
     PreviewLinePhases previewLinePhase = PreviewLinePhases::Inactive;

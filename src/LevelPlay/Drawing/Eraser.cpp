@@ -55,24 +55,27 @@ bool DrawingManager::EraseFrom(Handle<DrawnLine> rubbed, Vec2 to) {
                            eraseRadius, survivingRuns);
     if (!survivingRuns.empty() && survivingRuns.front().size() == rubbedVerts.size()) return false;
 
-    for (std::size_t i = 1; i < survivingRuns.size(); ++i)
-        if (survivingRuns[i].size() >= MinVertsPerLine)
-            SpawnPiece({survivingRuns[i], object.Position(), object.Rotation()});
-    if (survivingRuns.empty() || survivingRuns.front().size() < MinVertsPerLine) {
+    // The longest run stays in the line, with its body, its contacts and most of its shapes; only the others
+    // are made anew.
+    const auto kept = std::ranges::max_element(survivingRuns, {}, &std::span<const Vec2>::size);
+    for (auto run = survivingRuns.begin(); run != survivingRuns.end(); ++run)
+        if (run != kept && run->size() >= MinVertsPerLine)
+            SpawnPiece({*run, object.Position(), object.Rotation()}, *rubbed);
+    if (kept == survivingRuns.end() || kept->size() < MinVertsPerLine) {
         *std::find(lineInstances.begin(), lineInstances.end(), rubbed) = nullptr;
         rubbed->Recycle();
     } else {
-        rubbed->UpdateLine(survivingRuns.front(), true);
-        rubbed->UpdateDecals(survivingRuns.front(), true);
+        rubbed->UpdateLine(*kept, true);
+        rubbed->UpdateDecals(*kept, true);
     }
     return true;
 }
 
-void DrawingManager::SpawnPiece(const LineSpec& piece) {
+void DrawingManager::SpawnPiece(const LineSpec& piece, const DrawnLine& cutFrom) {
     StartPrefab(false);
     line->Owner().SetPosition(piece.pos);
     line->Owner().SetRotation(piece.rot);
-    line->UpdateLine(piece.verts, true);
+    line->UpdateLine(piece.verts, true, &cutFrom);
     line->UpdateDecals(piece.verts, true);
     lineInstances.push_back(std::exchange(line, nullptr));
 }
