@@ -41,7 +41,8 @@ size_t PointsOnThePage() {
 }
 
 /// Times the last line's fall onto the others and what follows, and then a zigzag of the eraser.
-std::vector<Figure> PileUpAndErase(Options options, const char* pencil, const std::string& suffix) {
+std::vector<Figure> PileUpAndErase(Options options, const char* pencil, const std::string& suffix,
+                                   double eraseBudget) {
     const Platform::Files::TempFolder content;
     Platform::Files::Replace(content / "Yard.yaml", yard);
     options.beforeLoad = [&] { Content::SetFolders({content.Path(), Platform::FindContentFolder()}); };
@@ -64,15 +65,15 @@ std::vector<Figure> PileUpAndErase(Options options, const char* pencil, const st
         Stroke(game, {{-3, 0.5f}, {-2, -2.5f}, {-1, 0.5f}, {0, -2.5f}, {1, 0.5f}, {2, -2.5f}, {3, 0.5f}});
     });
     if (PointsOnThePage() > piled * 9 / 10) Fail("the eraser missed the pile");
-    return {{"heavyLines" + suffix, 4, piling.P99()}, {"erase" + suffix, 8, erasing.P99()}};
+    return {{"heavyLines" + suffix, 2.5, piling.P99()}, {"erase" + suffix, eraseBudget, erasing.P99()}};
 }
 
 const Scenario plain("pile",
-                     [](const Options& options) { return PileUpAndErase(options, "Pencils/Gray", ""); });
+                     [](const Options& options) { return PileUpAndErase(options, "Pencils/Gray", "", 4); });
 
 /// With the pencil that has the most decals.
 const Scenario decorated("pileDecorated", [](const Options& options) {
-    return PileUpAndErase(options, "Pencils/Caterpillar", "Decorated");
+    return PileUpAndErase(options, "Pencils/Caterpillar", "Decorated", 5);
 });
 
 }  // namespace
