@@ -231,6 +231,19 @@ ParticleEmitter: {rate: 10, looping: true})");
     }
     EXPECT_NEAR(least, 0.02f, 0.035f);
     EXPECT_NEAR(most, 0.95f, 0.01f);
+
+    // A cut takes away the decals of the points that it took, and leaves the others be.
+    game.Release();
+    game.Wait(5);
+    Manager().SetErasing(true);
+    game.Press(Pixel(WorldPoint(*Lines().at(0), 17)));
+    game.Release();
+    const size_t left = Lines().at(0)->Verts().size();
+    ASSERT_TRUE(left > 8 && left < 16) << left;
+    EXPECT_TRUE(dots[0]->InUse() && !dots[1]->InUse());
+    const Object& cut = Lines()[0]->Owner();
+    EXPECT_LT(glm::distance(Vec2(cut.ToLocal(dots[0]->Owner().Position())), Lines()[0]->Verts()[0]), 0.01f);
+    EXPECT_LT(glm::distance(Vec2(Named("Head").Position()), WorldPoint(*Lines()[0], left - 1)), 0.01f);
     Manager().DestroyLines();
     EXPECT_FALSE(dots[0]->InUse());
 }

@@ -173,6 +173,16 @@ void DrawnLine::MoveDecals(Points points) {
         decalInsts[i]->Owner().SetPosition(DecalPosition(verts[i * decalInterval]));
 }
 
+void DrawnLine::KeepDecals(Points points, std::size_t first) {
+    if (!decalPrefab || decalInterval <= 0) return UpdateDecals(points, true);
+    const auto gone = std::ptrdiff_t(std::min(decalInsts.size(), first / decalInterval));
+    std::for_each(decalInsts.begin(), decalInsts.begin() + gone, RecycleAndForget<LineDecal>);
+    decalInsts.erase(decalInsts.begin(), decalInsts.begin() + gone);
+    const std::size_t count = std::min<std::size_t>(points.size(), MaxVerts) / decalInterval;
+    for (; decalInsts.size() > count; decalInsts.pop_back()) RecycleAndForget(decalInsts.back());
+    MoveDecals(points);
+}
+
 void DrawnLine::PlaceEndDecal(Handle<LineEffect>& decal, const Template<LineEffect>& prefab, Vec2 point,
                               Vec2 neighbour) {
     if (!prefab) return;

@@ -37,6 +37,9 @@ public:
     void UpdateDecals(Points points, bool respawnDecals);
     /// Takes the decorations along when the points that they stand on have moved.
     void MoveDecals(Points points);
+    /// After a cut that left the points from `first` on of those that it was decorated along: the decorations
+    /// that still have points to stand on stay, and only the others are removed or added.
+    void KeepDecals(Points points, std::size_t first);
     void RemoveDecals();
 
     /// Ends the drawing of this line. For three frames it is a trigger, which an anchor pins and a running

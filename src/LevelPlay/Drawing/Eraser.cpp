@@ -66,7 +66,7 @@ bool DrawingManager::EraseFrom(Handle<DrawnLine> rubbed, Vec2 to) {
         rubbed->Recycle();
     } else {
         rubbed->UpdateLine(*kept, true);
-        rubbed->UpdateDecals(*kept, true);
+        rubbed->KeepDecals(*kept, std::size_t(kept->data() - rubbedVerts.data()));
     }
     return true;
 }
