@@ -3,6 +3,7 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Engine/Text/Internal/LineBreaker.h"
@@ -20,6 +21,11 @@ constexpr float UnderlineTop = -0.1f;
 constexpr float UnderlineBottom = -0.17f;
 
 constexpr float ShrinkStep = 0.96f;
+// A last line narrower than this share of the one above it reads as left behind: the text rather shrinks
+// this far to take a line fewer, or else shares its words out evenly over its lines.
+constexpr float OrphanShare = 1.0f / 3;
+constexpr float OrphanShrink = 0.8f;
+constexpr int BalanceSteps = 12;
 constexpr float FitTolerance = 1.001f;  // a box made to a text's extent must hold that text
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
@@ -74,6 +80,28 @@ void Place(const SetLine& line, glm::vec2 pen, TextLayout& layout) {
     }
 }
 
+bool EndsInOrphan(const ShapedText& shaped, const Block& block) {
+    if (block.lines.size() < 2) return false;
+    const TextLine& last = block.lines.back().range;
+    if (shaped.Text()[last.begin - 1] == u'\n') return false;  // a paragraph of its own, as written
+    const TextLine& above = block.lines[block.lines.size() - 2].range;
+    return shaped.Width(last.begin, last.end) < OrphanShare * shaped.Width(above.begin, above.end);
+}
+
+bool Fits(const Block& block, float size, glm::vec2 limit) {
+    return block.extent.x * size <= limit.x && block.extent.y * size <= limit.y;
+}
+
+/// The narrowest measure, in ems, that sets the text on no more lines than `width` does.
+float BalancedWidth(LineBreaker& breaker, float width, std::size_t lineCount) {
+    float low = 0, high = width;
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (breaker.Break(middle).size() <= lineCount ? high : low) = middle;
+    }
+    return high;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 box) {
@@ -93,6 +121,26 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, glm::vec2 b
         layout.clipped = layout.extent.x > limit.x || layout.extent.y > limit.y;
         if (!layout.clipped || style.minSize <= 0 || layout.size <= style.minSize) break;
         layout.size = std::max(style.minSize, layout.size * ShrinkStep);
+    }
+
+    if (style.wrap && std::isfinite(limit.x) && !layout.clipped && EndsInOrphan(shaped, block)) {
+        const float floor = std::max(style.minSize, layout.size * OrphanShrink);
+        bool shrunk = false;
+        for (float size = layout.size * ShrinkStep; style.minSize > 0 && size >= floor; size *= ShrinkStep) {
+            Block smaller = Stack(shaped, breaker.Break(limit.x / size), style.lineSpacing);
+            if (smaller.lines.size() < block.lines.size() && Fits(smaller, size, limit)) {
+                block = std::move(smaller);
+                layout.size = size;
+                shrunk = true;
+                break;
+            }
+        }
+        if (!shrunk) {
+            const float width = BalancedWidth(breaker, limit.x / layout.size, block.lines.size());
+            Block balanced = Stack(shaped, breaker.Break(width), style.lineSpacing);
+            if (Fits(balanced, layout.size, limit)) block = std::move(balanced);
+        }
+        layout.extent = block.extent * layout.size;
     }
 
     layout.lineCount = static_cast<int>(block.lines.size());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Engine/Text/TextFormat.h"
 
 namespace {
@@ -58,6 +60,39 @@ TEST(TextLayout, WrapsWhereTheLanguageAllows) {
     for (const auto& [text, widestLine, lines] : cases) {
         const TextLayout layout = LayOutText(text, {}, {Unboxed(widestLine).extent.x, 0});
         EXPECT_EQ(layout.lineCount, lines) << text;
+        EXPECT_FALSE(layout.clipped) << text;
+    }
+}
+
+/// Glyphs on each line, from the top.
+std::vector<int> GlyphsPerLine(const TextLayout& layout) {
+    std::vector<int> counts;
+    float baseline = std::numeric_limits<float>::infinity();
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.origin.y < baseline - 1) counts.push_back(0);
+        baseline = std::min(baseline, glyph.origin.y);
+        ++counts.back();
+    }
+    return counts;
+}
+
+TEST(TextLayout, LeavesNoWordAloneOnItsLastLine) {
+    const struct {
+        const char *text, *fits;  // a box as wide as `fits` would leave the text's end alone
+        float minSize;
+        std::vector<int> lines;
+    } cases[] = {
+        {"いつものえんぴつ", "いつものえんぴ", 40, {8}},    // a little smaller, on one line
+        {"いつものえんぴつ", "いつものえんぴ", 0, {4, 4}},  // or shared out, when it may not shrink
+        {"Draw a line to the flag", "Draw a line to the", 0, {11, 11}},   // spaces count as glyphs
+        {"Draw a line to the flag", "Draw a line to the", 40, {11, 11}},  // too far to shrink
+        {"Draw a line\nto it", "Draw a line", 0, {11, 5}},                // as written
+        {"画一条线吧", "画一", 0, {2, 2, 1}},                             // nothing better fits
+    };
+    for (const auto& [text, fits, minSize, lines] : cases) {
+        const TextLayout layout = LayOutText(text, {.minSize = minSize}, {Unboxed(fits).extent.x, 0});
+        EXPECT_EQ(GlyphsPerLine(layout), lines) << text << " " << minSize;
+        EXPECT_EQ(layout.lineCount, static_cast<int>(lines.size())) << text;
         EXPECT_FALSE(layout.clipped) << text;
     }
 }
