@@ -13,7 +13,7 @@ TEST(ScaleProgressDisplay, ScalesOneAxisAndWritesTheClampedValue) {
         const char* text;
     } cases[] = {
         {"scaleAxis: X", 0.25f, {0.25f, 2, 1}, "25.00%"},
-        {"scaleAxis: Y, progressDisplayFormat: '{0:P0}%'", 1.4f, {2, 1, 1}, "100%"},
+        {"scaleAxis: Y, progressDisplayFormat: '{0:P0}'", 1.4f, {2, 1, 1}, "100%"},
         {"scaleCurve: 3, progressDisplayFormat: '{0:F1} of 8', displayTextMultiplier: 8",
          0.5f,
          {3, 2, 1},

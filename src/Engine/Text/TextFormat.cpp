@@ -59,4 +59,12 @@ std::string General(float value, const std::string& locale) {
                   value);
 }
 
+std::string Percent(double share, int decimals, const std::string& locale) {
+    return Format(FormatterFor(locale)
+                      .unit(icu::NoUnit::percent())
+                      .precision(Precision::fixedFraction(decimals))
+                      .grouping(UNUM_GROUPING_ON_ALIGNED),
+                  share * 100);
+}
+
 }  // namespace TextFormat

@@ -11,5 +11,7 @@ std::string UpperCase(std::string_view text, const std::string& locale);
 std::string Grouped(double value, int decimals, const std::string& locale);
 /// Without group separators, and with as few decimals as a float needs: 1234.5.
 std::string General(float value, const std::string& locale);
+/// A share, with the locale's percent sign and exactly this many decimals: 0.07 is 7 % in German.
+std::string Percent(double share, int decimals, const std::string& locale);
 
 }  // namespace TextFormat

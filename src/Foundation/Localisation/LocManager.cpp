@@ -115,6 +115,10 @@ LocLanguages LocManager::GetInstalledLanguage() {
 
 bool LocManager::IsLanguageRightToLeft() { return IsLanguageRightToLeft(Instance()->currentLanguage); }
 
+std::string LocManager::Locale() {
+    return LocLanguagesInfo::LocaleOf(HasInstance() ? Instance()->currentLanguage : LocLanguages::English);
+}
+
 bool LocManager::IsLanguageRightToLeft(LocLanguages language) {
     return std::ranges::count(LocLanguagesInfo::RightToLeftLanguages, language) > 0;
 }

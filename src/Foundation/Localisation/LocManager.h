@@ -53,6 +53,8 @@ public:
     /// The device's language, or English when the game does not speak it.
     static LocLanguages GetInstalledLanguage();
     static bool IsLanguageRightToLeft();
+    /// Whose rules numbers follow in the current language; English's before any language is set.
+    static std::string Locale();
     static bool IsLanguageRightToLeft(LocLanguages language);
 
     /// The current language's fonts; null for English.

@@ -1,8 +1,10 @@
 #include "Screens/LevelChoice/UI_LevelButton_Challenge.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Text/TextFormat.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/Localisation/LocIDs.h"
+#include "Foundation/Localisation/LocManager.h"
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Game/DailyChallenges.h"
 #include "Game/LevelLaunch.h"
@@ -36,7 +38,8 @@ void UI_LevelButton_Challenge::Init(int levelIndex) {
     if (LevelIndex < 0 || LevelIndex >= count) Fail("Invalid challenge level index {0}", LevelIndex);
 
     const LevelData& level = challenges.levelData[LevelIndex];
-    pctPlayersBeatenText->SetText(fmt::format("{}%", level.pctPlayersBeaten));
+    pctPlayersBeatenText->SetText(
+        TextFormat::Percent(level.pctPlayersBeaten / 100.0, 0, Quorvant::LocManager::Locale()));
     ShowLevel(level, challenges.GetStarRating(LevelIndex), /*open=*/true);
     ShowTimeLeft();
 }

@@ -3,18 +3,24 @@
 #include <cctype>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Text/TextFormat.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
+#include "Foundation/Localisation/LocManager.h"
 
 REGISTER_COMPONENT(ScaleProgressDisplay);
 
 namespace {
 
-/// `style` is what follows "{0:": a letter, and perhaps the number of decimals.
+/// `style` is what follows "{0:": a letter, and perhaps the number of decimals. A share is written as the
+/// language writes one, with its own percent sign where it puts it.
 std::string NumberText(float value, std::string_view style) {
     if (style.empty()) return fmt::format("{}", value);
     const int decimals = style.size() > 1 && std::isdigit(style[1]) ? style[1] - '0' : 2;
-    return fmt::format("{:.{}f}", style[0] == 'P' ? value * 100 : value, decimals);
+    if (style[0] == 'P') {
+        return TextFormat::Percent(value, decimals, Quorvant::LocManager::Locale());
+    }
+    return fmt::format("{:.{}f}", value, decimals);
 }
 
 std::string Formatted(std::string format, float value) {

@@ -27,6 +27,6 @@ private:
     Handle<Slider> bar;  // keeps its round ends, which scaling would squash
     Handle<Label> progressDisplay;
     float displayTextMultiplier = 1;
-    /// "{0}" stands for the value: "{0:F1}" with that many decimals, "{0:P0}" the same in hundredths.
-    std::string progressDisplayFormat = "{0:P}%";
+    /// "{0}" stands for the value: "{0:F1}" with that many decimals, "{0:P0}" as a percentage.
+    std::string progressDisplayFormat = "{0:P}";
 };

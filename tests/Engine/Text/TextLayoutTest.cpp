@@ -144,4 +144,7 @@ TEST(TextFormat, FollowsTheLocale) {
     EXPECT_EQ(TextFormat::Grouped(1234.5, 2, "de_DE"), "1.234,50");
     EXPECT_EQ(TextFormat::Grouped(1234, 0, "C"), "1,234");
     EXPECT_EQ(TextFormat::General(1234.1f, "pt-BR"), "1234,1");
+    EXPECT_EQ(TextFormat::Percent(0.07, 0, "en"), "7%");
+    EXPECT_EQ(TextFormat::Percent(0.5, 1, "de"), "50,0\u00A0%");
+    EXPECT_EQ(TextFormat::Percent(0.07, 0, "ar"), "7\u200E%\u200E");  // the sign stays after the number
 }
