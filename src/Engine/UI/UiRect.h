@@ -29,6 +29,7 @@ public:
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value);
     /// Left, bottom, right and top: taken off the span of its anchors.
+    Vec4 Margin() const { return margin; }
     void SetMargin(Vec4 value);
 
     /// From the anchors to the pivot.

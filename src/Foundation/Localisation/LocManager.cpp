@@ -7,6 +7,7 @@
 #include "Foundation/Localisation/FontOverrideScriptable.h"
 #include "Foundation/Localisation/LocTable.h"
 #include "Foundation/Localisation/LocalisationOverrides.h"
+#include "Foundation/Localisation/ReadingOrderMirror.h"
 #include "Foundation/Localisation/UILocLabelBase.h"
 #include "Platform/Host.h"
 
@@ -106,6 +107,7 @@ void LocManager::RefreshAllLocalizedText() {
     for (const auto& label : Scene::Root().GetAllBelow<UILocLabelBase>()) {
         Guarded(*label, [&] { label->Refresh(); });
     }
+    for (const auto& mirror : Scene::Root().GetAllBelow<ReadingOrderMirror>()) mirror->Refresh();
 }
 
 LocLanguages LocManager::GetInstalledLanguage() {

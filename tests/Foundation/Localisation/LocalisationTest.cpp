@@ -4,6 +4,7 @@
 #include "Engine/Assets/Event.h"
 #include "Engine/Core/Input.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/UiRect.h"
 #include "Foundation/Localisation/GoogleSpreadsheetStream.h"
 #include "Foundation/Localisation/LocManager.h"
 #include "Foundation/Localisation/LocTable.h"
@@ -272,4 +273,29 @@ TEST_F(Localisation, SpreadsheetIsFetchedOrItsFailureReported) {
 
     EXPECT_THROW(Stream::FetchSpreadsheet("d", {}, {}), Failure);
     EXPECT_EQ(Stream::DecodeHTMLChars("\"\"a<c> \\\"b<br>c\""), "a, \"b\nc");
+}
+
+TEST_F(Localisation, PutsWhatLeadsAWordAtItsStartInARightToLeftLanguage) {
+    LocManager& manager = Start();
+    const auto button = game.Load(
+        "{UiRect: {size: [400, 100]}, children: ["
+        "{name: Icon, at: [30, 10], UiRect: {anchor: Left, size: [76, 76]}, ReadingOrderMirror: {}},"
+        "{name: Word, UiRect: {anchor: Fill, size: 0, margin: [80, 0, 10, 0]}, ReadingOrderMirror: {}}]}");
+    const auto areaOf = [&](const char* name) { return button->Find(name)->Get<UiRect>()->AreaIn(*button); };
+    const Rect icon = areaOf("Icon"), word = areaOf("Word");
+    EXPECT_NEAR(icon.min.x, -170, 0.01);
+
+    button->Find("Word")->SetActive(false);
+    for (int i = 0; i < 2; ++i) manager.SetLanguage(LocLanguages::Arabic);
+    button->Find("Word")->SetActive(true);
+    for (const auto& [name, english] : {std::pair{"Icon", icon}, {"Word", word}}) {
+        const Rect mirrored = areaOf(name);
+        EXPECT_NEAR(mirrored.min.x, -english.max.x, 0.01) << name;
+        EXPECT_NEAR(mirrored.max.x, -english.min.x, 0.01) << name;
+        EXPECT_NEAR(mirrored.min.y, english.min.y, 0.01) << name;
+    }
+
+    manager.SetLanguage(LocLanguages::English);
+    EXPECT_EQ(areaOf("Icon"), icon);
+    EXPECT_EQ(areaOf("Word"), word);
 }
