@@ -1,5 +1,7 @@
 #include "Engine/Core/Failure.h"
 #include "Game/DailyChallenges.h"
+#include "Game/Game.h"
+#include "LevelPlay/Pencils/Pencil.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Script.h"
 
@@ -13,6 +15,11 @@ const Step level("level SEASON BOOK LEVEL", [](const Line& line) {
 const Step challenge("challenge INDEX", [](const Line& line) {
     if (line.Count(0) >= std::ssize(DailyChallenges::Inst->levelData)) Fail("there is no such challenge");
     OpenLevel(line.game, {.challenge = true, .level = line.Count(0)});
+});
+
+// A shortcut past the pencil screen, so that a script can look at any pencil's lines.
+const Step pencil("pencil NAME", [](const Line& line) {
+    Tandrel::Game::Inst->SetCurrentPencilId(Template<Pencil>::Load("Pencils/" + line.Word(0))->nameId);
 });
 
 const Step stroke("stroke X Y X Y ...", [](const Line& line) { Stroke(line.game, line.Points()); });
