@@ -8,6 +8,7 @@
 struct Curve {
     struct Key {
         float time = 0, value = 0, slopeIn = 0, slopeOut = 0;
+        bool operator==(const Key&) const = default;
     };
 
     static Curve Constant(float value) { return {{{0, value}}}; }
@@ -18,6 +19,7 @@ struct Curve {
     float Evaluate(float time) const;
 
     std::vector<Key> keys;  // by rising time
+    bool operator==(const Curve&) const = default;
 };
 
 /// Colours blended along 0 to 1.
@@ -25,6 +27,7 @@ struct Gradient {
     struct Stop {
         float time = 0;
         Color color;
+        bool operator==(const Stop&) const = default;
     };
 
     static Gradient Solid(Color color) { return {{{0, color}}}; }
@@ -33,4 +36,5 @@ struct Gradient {
     Color Evaluate(float time) const;
 
     std::vector<Stop> stops;  // by rising time
+    bool operator==(const Gradient&) const = default;
 };

@@ -7,6 +7,8 @@
 #include "Engine/Core/NamedEnum.h"
 #include "Engine/Render/Texture.h"
 
+class KeptTriangles;
+
 NAMED_ENUM(BlendMode, Alpha, Additive, Multiply);
 
 /// `Write` marks the pixels that a surface covers with a value; `Test` draws only on pixels with that value.
@@ -38,7 +40,8 @@ struct DrawState {
 };
 
 struct DrawBatch {
-    enum class Kind { Triangles, Clear };
+    /// `Kept` draws all of `kept` instead of a run of the frame's own triangles.
+    enum class Kind { Triangles, Kept, Clear };
 
     Kind kind = Kind::Triangles;
     DrawState state;
@@ -46,6 +49,10 @@ struct DrawBatch {
     std::uint32_t indexCount = 0;
     bool opaqueColors = true;  // no vertex is translucent
     Texel clearColor;
+    const KeptTriangles* kept = nullptr;
+    Mat4 placement{1};             // from the units of `kept` to pixels
+    Vec4 tint{1};                  // multiplies the colours of `kept`; multiplied by its alpha
+    Vec4 uvTransform{1, 1, 0, 0};  // scales, then offsets, the texture coordinates of `kept`
 };
 
 /// A finished frame, as the device takes it.

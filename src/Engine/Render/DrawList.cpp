@@ -27,6 +27,37 @@ Texel Premultiplied(const Color& color) {
 
 }  // namespace
 
+void KeptTriangles::Set(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+    const auto outside = [&](std::uint32_t index) { return index >= vertices.size(); };
+    if (indices.size() % 3 != 0 || std::any_of(indices.begin(), indices.end(), outside))
+        throw std::out_of_range("triangles need three indices each, all within their vertices");
+    static std::uint64_t lastGeneration = 0;
+    generation = ++lastGeneration;
+    if (!identity) identity = std::make_shared<const char>();
+    points.clear();
+    points.reserve(vertices.size());
+    bounds = Bounds::none;
+    leastAlpha = 255;
+    mostAlpha = 0;
+    const Color* lastColor = nullptr;
+    Texel texel;
+    for (const Vertex& vertex : vertices) {
+        if (!lastColor || vertex.color != *lastColor) texel = Premultiplied(vertex.color);
+        lastColor = &vertex.color;
+        points.push_back({vertex.position, vertex.uv, texel});
+        Bounds::Grow(bounds, vertex.position);
+        leastAlpha = std::min(leastAlpha, texel.a);
+        mostAlpha = std::max(mostAlpha, texel.a);
+    }
+    this->indices.assign(indices.begin(), indices.end());
+}
+
+void KeptTriangles::Clear() {
+    points = {};
+    indices = {};
+    identity.reset();
+}
+
 DrawList::Scope::Scope(DrawList& list)
     : list(list),
       clipCount(list.clips.size()),
@@ -162,12 +193,60 @@ const Texture& DrawList::TextureOf(const Sprite& sprite, float unitsPerPixel) {
     return rasters.Get(sprite, unitsPerPixel * RasterPixelsPerUnit()).texture;
 }
 
-void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
-                      std::span<const std::uint32_t> indices, Repeat repeat) {
+const Material& DrawList::Look() const {
     static const Material plain;
-    const Material& look = material ? *material : plain;
+    return material ? *material : plain;
+}
+
+Color DrawList::Tint(const Material& look) const {
     Color tint = look.color;
     if (!writingMask) tint.a *= opacity;
+    return tint;
+}
+
+DrawState DrawList::StateOf(const Texture* texture, Repeat repeat, const Material& look) const {
+    DrawState state{.texture = texture,
+                    .repeat = {repeat.x || look.Repeats(0), repeat.y || look.Repeats(1)},
+                    .clip = clips.back(),
+                    .maskRead = maskDepth};
+    if (writingMask) {
+        state.maskWritten = maskDepth + 1;
+    } else {
+        state.blend = look.blend;
+        state.stencilValue = look.stencilValue;
+        if (look.stencilValue != 0) state.stencil = look.stencil;
+    }
+    return state;
+}
+
+void DrawList::Triangles(const Texture* texture, const KeptTriangles& kept, Repeat repeat) {
+    if (kept.Empty()) return;
+    const Material& look = Look();
+    const Color tint = Tint(look);
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+    if (kept.mostAlpha == 0 || alpha <= 0) return;
+    const Rect bounds = PixelBounds(kept.bounds);
+    if (!Touches(bounds, clips.back())) return;
+    if (writingMask) {
+        Bounds::Grow(maskBounds, bounds.min);
+        Bounds::Grow(maskBounds, bounds.max);
+    }
+
+    DrawBatch& batch = AddBatch(DrawBatch::Kind::Kept);
+    batch.state = StateOf(texture, repeat, look);
+    batch.firstIndex = 0;
+    batch.indexCount = static_cast<std::uint32_t>(kept.indices.size());
+    batch.opaqueColors = kept.leastAlpha == 255 && alpha == 1;
+    batch.kept = &kept;
+    batch.placement = localToPixels;
+    batch.tint = {tint.r * alpha, tint.g * alpha, tint.b * alpha, alpha};
+    batch.uvTransform = {look.textureScale, look.textureOffset};
+}
+
+void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices, Repeat repeat) {
+    const Material& look = Look();
+    const Color tint = Tint(look);
 
     const auto first = static_cast<std::uint32_t>(data.points.size());
     Rect bounds = Bounds::none;
@@ -190,17 +269,11 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
         return;
     }
 
-    DrawState state{.texture = texture,
-                    .repeat = {repeat.x || look.Repeats(0), repeat.y || look.Repeats(1)},
-                    .clip = clips.back(),
-                    .maskRead = maskDepth};
     if (writingMask) {
-        state.maskWritten = maskDepth + 1;
-    } else {
-        state.blend = look.blend;
-        state.stencilValue = look.stencilValue;
-        if (look.stencilValue != 0) state.stencil = look.stencil;
+        Bounds::Grow(maskBounds, bounds.min);
+        Bounds::Grow(maskBounds, bounds.max);
     }
+    const DrawState state = StateOf(texture, repeat, look);
     if (data.batches.empty() || data.batches.back().kind != DrawBatch::Kind::Triangles ||
         data.batches.back().state != state)
         AddBatch(DrawBatch::Kind::Triangles).state = state;
@@ -235,7 +308,7 @@ void DrawList::BeginMask() {
     if (writingMask) throw std::logic_error("BeginMask before the last mask's EndMask");
     writingMask = true;
     maskFirstBatch = data.batches.size();
-    maskFirstVertex = data.points.size();
+    maskBounds = Bounds::none;
     AddBatch(DrawBatch::Kind::Clear).state.maskWritten = maskDepth + 1;
 }
 
@@ -244,10 +317,8 @@ void DrawList::EndMask() {
     writingMask = false;
     ++maskDepth;
     // Only the box around the mask's shape is cleared, so nothing outside it may be read.
-    Rect bounds = Bounds::none;
-    for (size_t i = maskFirstVertex; i < data.points.size(); ++i) Bounds::Grow(bounds, data.points[i].pixel);
-    PushPixelClip(bounds);
-    if (maskFirstVertex == data.points.size())
+    PushPixelClip(maskBounds);
+    if (maskBounds == Bounds::none)
         data.batches.resize(maskFirstBatch);
     else
         data.batches[maskFirstBatch].state.clip = clips.back();

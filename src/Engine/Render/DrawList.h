@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,40 @@ struct Vertex {
     Vec2 position{};
     Vec2 uv{};
     Color color;
+};
+
+/// Triangles that are built once and drawn for as long as they stay the same, wherever the transform of
+/// each frame puts them. A graphics device keeps its own copy, which it replaces only when they change.
+class KeptTriangles {
+public:
+    KeptTriangles() = default;
+    /// A copy starts empty: the device tells kept triangles apart by their identity.
+    KeptTriangles(const KeptTriangles&) {}
+    KeptTriangles& operator=(const KeptTriangles&) = delete;
+
+    /// Replaces them. Their colours are converted here, once. Throws on an index outside `vertices`.
+    void Set(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// Drops them and their device's copy.
+    void Clear();
+    bool Empty() const { return indices.empty(); }
+
+    /// Positions are in the units of the transform that they are drawn in, colours multiplied by alpha.
+    const std::vector<DrawData::Point>& Points() const { return points; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    /// Tells these triangles from others, and from their own earlier content.
+    std::uint64_t Generation() const { return generation; }
+    /// Expires when they are dropped, which tells the device to free its copy.
+    std::weak_ptr<const char> Identity() const { return identity; }
+
+private:
+    friend class DrawList;
+
+    std::vector<DrawData::Point> points;
+    std::vector<std::uint32_t> indices;
+    Rect bounds;
+    std::uint8_t leastAlpha = 255, mostAlpha = 0;
+    std::uint64_t generation = 0;
+    std::shared_ptr<const char> identity;
 };
 
 /// How a sprite fills a rectangle: stretched, or with its border kept and its middle stretched or repeated.
@@ -70,6 +105,8 @@ public:
     /// Three indices a triangle. A null texture is white. Throws on an index outside `vertices`.
     void Triangles(const Texture* texture, std::span<const Vertex> vertices,
                    std::span<const std::uint32_t> indices, Repeat repeat = {});
+    /// Kept triangles, in the current transform and material. They must live until the frame has been drawn.
+    void Triangles(const Texture* texture, const KeptTriangles& kept, Repeat repeat = {});
     /// The part `uv` of the texture over `rect`. The texture repeats where `uv` leaves 0..1.
     void Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color);
     /// The sprite over `rect`. Borders and tiles measure `unitsPerPixel` for each of the sprite's pixels.
@@ -98,6 +135,10 @@ private:
     void Append(const Texture* texture, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices, Repeat repeat);
     DrawBatch& AddBatch(DrawBatch::Kind kind);
+    const Material& Look() const;
+    DrawState StateOf(const Texture* texture, Repeat repeat, const Material& look) const;
+    /// The tint of the current material and opacity.
+    Color Tint(const Material& look) const;
 
     DrawData data;
     RasterCache rasters;
@@ -110,5 +151,5 @@ private:
     int maskDepth = 0;
     bool writingMask = false;
     size_t maskFirstBatch = 0;
-    size_t maskFirstVertex = 0;
+    Rect maskBounds;  // in pixels, of what the mask being written has drawn
 };

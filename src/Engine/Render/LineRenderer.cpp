@@ -1,5 +1,7 @@
 #include "Engine/Render/LineRenderer.h"
 
+#include <cmath>
+
 #include "Engine/Assets/Schema.h"
 
 REGISTER_COMPONENT(LineRenderer);
@@ -36,6 +38,30 @@ std::vector<Vec2> LineRenderer::WorldPath() const {
     std::vector<Vec2> path;
     path.reserve(points.size() + 1);
     for (Vec3 point : points) path.emplace_back(worldSpace ? point : Owner().ToWorld(point));
+    if (loop && !path.empty()) path.push_back(path.front());
+    return path;
+}
+
+namespace {
+
+/// Whether the matrix only turns about z and shifts, within what rounding leaves.
+bool TurnsAndShifts(const Mat4& matrix) {
+    constexpr float slack = 1e-4f;
+    const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
+    return std::abs(glm::length(x) - 1) < slack && std::abs(glm::length(y) - 1) < slack &&
+           std::abs(glm::dot(x, y)) < slack && std::abs(x.z) + std::abs(y.z) < slack &&
+           std::abs(z.x) + std::abs(z.y) < slack && matrix[0].w == 0 && matrix[1].w == 0;
+}
+
+}  // namespace
+
+std::vector<Vec2> LineRenderer::PosedPath(Mat4& pose) const {
+    // In its object's units, a line that falls and tumbles keeps its band.
+    if (worldSpace || !TurnsAndShifts(Owner().WorldMatrix())) return PathRenderer::PosedPath(pose);
+    pose = Owner().WorldMatrix();
+    std::vector<Vec2> path;
+    path.reserve(points.size() + 1);
+    for (Vec3 point : points) path.emplace_back(point);
     if (loop && !path.empty()) path.push_back(path.front());
     return path;
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<Vec2> WorldPath() const override;
+    std::vector<Vec2> PosedPath(Mat4& pose) const override;
     size_t Checked(int index) const;
 
     std::vector<Vec3> points;

@@ -34,22 +34,61 @@ Rect PathRenderer::WorldBounds() const {
     return bounds;
 }
 
+std::vector<Vec2> PathRenderer::PosedPath(Mat4& pose) const {
+    pose = Mat4(1);
+    pose[3].z = Owner().Position().z;
+    return WorldPath();
+}
+
+void PathRenderer::OnDisable() {
+    built = {};
+    band.Clear();
+}
+
 void PathRenderer::Draw(DrawList& list) {
-    const std::vector<Vec2> path = WorldPath();
+    Mat4 pose;
+    Shape shape{.path = PosedPath(pose)};
+    // Measured in the world at the object's depth, which a turn or a shift of the pose leaves as it is.
+    UseWorldUnits(list);
+    shape.pixelsPerUnit = list.PixelsPerUnit();
+    list.SetTransform(pose);
+    // Compared whole, since the fields are written directly, and only what changed is built again.
+    if (shape.path != built.path || shape.pixelsPerUnit != built.pixelsPerUnit || width != built.width ||
+        widthCurve != built.widthCurve || gradient != built.gradient || textureMode != built.textureMode ||
+        roundCaps != built.roundCaps) {
+        shape.width = width;
+        shape.widthCurve = widthCurve;
+        shape.gradient = gradient;
+        shape.textureMode = textureMode;
+        shape.roundCaps = roundCaps;
+        built = std::move(shape);
+        Build();
+    }
+    if (band.Empty()) return;
+    const auto& picture = SharedMaterial().texture;
+    list.Triangles(picture ? &list.TextureOf(*picture, widest / picture->Size().y) : nullptr, band,
+                   {.x = textureMode == LineTextureMode::Tile});
+}
+
+void PathRenderer::Build() {
+    const std::vector<Vec2>& path = built.path;
+    band.Clear();
+    widest = 0;
     float length = 0;
     for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
     if (!(length > 0)) return;
 
     // Long segments are divided, so that colours and widths between their ends show.
     constexpr int leastSteps = 24;
-    const bool varies = gradient.stops.size() > 2 || widthCurve.keys.size() > 2;
+    const bool varies = built.gradient.stops.size() > 2 || built.widthCurve.keys.size() > 2;
+    const bool tiled = built.textureMode == LineTextureMode::Tile;
     std::vector<Ribbon::Point> points;
     points.reserve(path.size());
-    float distance = 0, widest = 0;
+    float distance = 0;
     const auto add = [&](Vec2 position, float at) {
         const float along = at / length;
-        points.push_back({position, WidthAt(along), gradient.Evaluate(along),
-                          textureMode == LineTextureMode::Tile ? at : along});
+        points.push_back({position, built.width * built.widthCurve.Evaluate(along),
+                          built.gradient.Evaluate(along), tiled ? at : along});
         widest = std::max(widest, points.back().width);
     };
     add(path[0], 0);
@@ -63,11 +102,8 @@ void PathRenderer::Draw(DrawList& list) {
         distance += segment;
     }
 
-    UseWorldUnits(list);
-    const auto& picture = SharedMaterial().texture;
-    static Ribbon ribbon;  // keeps its buffers from frame to frame
-    ribbon.Draw(list, points,
-                {.texture = picture ? &list.TextureOf(*picture, widest / picture->Size().y) : nullptr,
-                 .repeatsPerUnit = textureMode == LineTextureMode::Tile ? 1.0f : 0.0f,
-                 .roundCaps = roundCaps});
+    static Ribbon ribbon;  // keeps its buffers from one build to the next
+    if (ribbon.Build(points, {.repeatsPerUnit = tiled ? 1.0f : 0.0f, .roundCaps = built.roundCaps},
+                     built.pixelsPerUnit))
+        band.Set(ribbon.Vertices(), ribbon.Indices());
 }

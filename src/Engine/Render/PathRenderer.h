@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Curve.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Renderer.h"
 
 /// Whether a line's picture spans it once, or repeats with each unit of its length.
@@ -34,8 +35,28 @@ public:
 protected:
     /// The points to draw through, in the world.
     virtual std::vector<Vec2> WorldPath() const = 0;
+    /// The same points in the units of `pose`, which only turns and shifts the world, so that the band built
+    /// along them holds for as long as nothing but the pose changes. By default, the world's own units.
+    virtual std::vector<Vec2> PosedPath(Mat4& pose) const;
+    /// Drops the band, which is built again when it is next drawn.
+    void OnDisable() override;
 
 private:
+    /// What the band is built from.
+    struct Shape {
+        std::vector<Vec2> path;
+        float pixelsPerUnit = 0;
+        float width = 0;
+        Curve widthCurve;
+        Gradient gradient;
+        LineTextureMode textureMode = LineTextureMode::Stretch;
+        bool roundCaps = true;
+    };
+
     void Draw(DrawList& list) override;
-    float WidthAt(float along) const { return width * widthCurve.Evaluate(along); }
+    void Build();
+
+    Shape built;
+    float widest = 0;
+    KeptTriangles band;
 };

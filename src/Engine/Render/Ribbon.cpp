@@ -18,10 +18,12 @@ Vec2 Mitre(Vec2 before, Vec2 after) { return (before + after) / (1 + glm::dot(be
 
 }  // namespace
 
-void Ribbon::Draw(DrawList& list, std::span<const Point> path, const Style& style) {
+bool Ribbon::Build(std::span<const Point> path, const Style& style, float pixelsPerUnit) {
     repeatsPerUnit = style.repeatsPerUnit;
-    pixel = 1 / list.PixelsPerUnit();
-    if (!std::isfinite(pixel) || pixel <= 0) return;
+    pixel = 1 / pixelsPerUnit;
+    vertices.clear();
+    indices.clear();
+    if (!std::isfinite(pixel) || pixel <= 0) return false;
     const float leastStep = pixel / 20;
     points.clear();
     for (const Point& point : path) {
@@ -29,9 +31,7 @@ void Ribbon::Draw(DrawList& list, std::span<const Point> path, const Style& styl
         if (points.empty() || glm::distance(points.back().position, point.position) > leastStep)
             points.push_back(point);
     }
-    if (points.size() < 2) return;
-    vertices.clear();
-    indices.clear();
+    if (points.size() < 2) return false;
 
     const size_t last = points.size() - 1;
     const bool closed = last > 2 && glm::distance(points[0].position, points[last].position) <= leastStep;
@@ -58,7 +58,7 @@ void Ribbon::Draw(DrawList& list, std::span<const Point> path, const Style& styl
     else
         AddSection(points[last], -normal, normal, normal, true);
     if (capped) AddFan(points[last], -normal, Pi, normal);
-    list.Triangles(style.texture, vertices, indices, {.x = repeatsPerUnit != 0});
+    return true;
 }
 
 void Ribbon::AddRoundJoin(const Point& point, Vec2 before, Vec2 after, float room) {

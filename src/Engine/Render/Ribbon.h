@@ -16,13 +16,16 @@ public:
     };
 
     struct Style {
-        const Texture* texture = nullptr;
         float repeatsPerUnit = 0;  // of a tiled picture, which then carries on into caps and joins
         bool roundCaps = true;
     };
 
-    /// Draws the path in the list's current transform. A path that ends where it began is closed.
-    void Draw(DrawList& list, std::span<const Point> path, const Style& style);
+    /// Builds the triangles of the path for a target on which one of its units measures `pixelsPerUnit`.
+    /// A path that ends where it began is closed. False when there is nothing to draw.
+    bool Build(std::span<const Point> path, const Style& style, float pixelsPerUnit);
+    /// What the last `Build` made.
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const std::uint32_t> Indices() const { return indices; }
 
 private:
     /// Ends the strip that comes along `before` and starts one along `after`, with a round corner between.

@@ -20,7 +20,10 @@ private:
     };
 
     void OnLateFrame() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override {
+        Clear();
+        PathRenderer::OnDisable();
+    }
     std::vector<Vec2> WorldPath() const override;
 
     std::vector<Mark> marks;  // oldest first

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Schema.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Render/ParticleEmitter.h"
@@ -224,6 +225,49 @@ TEST_F(Drawing, LinesHaveRoundJoinsAndCapsAndSmoothEdges) {
             {{0, 0.5}, red},
             {{0.9, 0.5}, green},
             {{1.8, 0.5}, blue}});
+}
+
+TEST_F(Drawing, AKeptLineFollowsEveryChangeOfItsPoseItsPointsAndItsLook) {
+    const auto line = engine.Load("LineRenderer: {width: 0.2, color: red, points: [[-1, 0], [1, 0]]}");
+    const auto renderer = line->Get<LineRenderer>();
+    Expect({{{0.5, 0}, red}});
+    const auto pointsAt = [&](float y) {
+        const Vec3 points[] = {{-1, y, 0}, {1, y, 0}};
+        renderer->SetPositions(points);
+    };
+    // Each change leaves the line's pose as it was. Fields are written directly, as pencils and fades do.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Vec2 inked, blank;
+        Color color;
+    };
+    const Case cases[] = {
+        {"moved and turned",
+         [&] { line->SetPosition(Vec2(0, 0.5)), line->SetAngle(90); },
+         {0, 0.8},
+         {0.5, 0},
+         red},
+        {"given other points", [&] { pointsAt(-0.3f); }, {0.3, 0.8}, {0, 0.8}, red},
+        {"coloured", [&] { renderer->gradient = Gradient::Solid(white); }, {0.3, 0.8}, {0, 0.8}, white},
+        {"tinted", [&] { renderer->MaterialInstance()->color = green; }, {0.3, 0.8}, {0, 0.8}, green},
+        {"widened", [&] { renderer->width = 0.6f; }, {0.55, 0.8}, {0.7, 0.8}, green},
+        {"put away, and used again with other points",
+         [&] {
+             line->SetActive(false);
+             Painter::Capture();
+             pointsAt(0.5f);
+             line->SetActive(true);
+         },
+         {-0.5, 0.8},
+         {0.3, 0.8},
+         green},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        test.make();
+        Expect({{test.inked, test.color}, {test.blank, black}});
+    }
 }
 
 TEST_F(Drawing, ATranslucentLineDoesNotOverlapItselfAtCorners) {

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "Engine/Render/DrawData.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Gl/GlProgram.h"
 #include "Engine/Render/Gl/GlRenderTarget.h"
 #include "Engine/Render/Gl/GlTextureCache.h"
@@ -30,6 +32,18 @@ void DrawTriangles(const DrawBatch& batch) {
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
+/// The layout of `DrawData::Point`, in the bound vertex buffer.
+void DescribePoints() {
+    using Point = DrawData::Point;
+    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Point), BufferOffset(offset));
+    };
+    attribute(GlProgram::Pixel, 2, GL_FLOAT, offsetof(Point, pixel));
+    attribute(GlProgram::Uv, 2, GL_FLOAT, offsetof(Point, uv));
+    attribute(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Point, color));
+}
+
 void Unpremultiply(Texel& texel) {
     if (texel.a == 0 || texel.a == 255) return;
     for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b})
@@ -47,14 +61,7 @@ public:
         glBindVertexArray(layout);
         glBindBuffer(GL_ARRAY_BUFFER, points);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        using Point = DrawData::Point;
-        const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
-            glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Point), BufferOffset(offset));
-        };
-        attribute(GlProgram::Pixel, 2, GL_FLOAT, offsetof(Point, pixel));
-        attribute(GlProgram::Uv, 2, GL_FLOAT, offsetof(Point, uv));
-        attribute(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Point, color));
+        DescribePoints();
         glBindSampler(GlProgram::maskUnit, Sampler({}));
         glDisable(GL_DITHER);
     }
@@ -76,9 +83,12 @@ public:
 private:
     void DrawOn(GLuint target, const DrawData& frame) {
         textures.Sweep();
+        std::erase_if(kept, [](const auto& entry) { return entry.first.expired(); });
         width = frame.width;
         height = frame.height;
         program = nullptr;
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, points);
         glBufferData(GL_ARRAY_BUFFER, std::span(frame.points).size_bytes(), frame.points.data(),
                      GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(frame.indices).size_bytes(), frame.indices.data(),
@@ -112,8 +122,36 @@ private:
         }
     }
 
+    /// Binds the vertices of the batch and says where they go.
+    void Place(const DrawBatch& batch) {
+        if (batch.kind != DrawBatch::Kind::Kept) {
+            glBindVertexArray(layout);
+            placement = {};
+            return;
+        }
+        const KeptTriangles& triangles = *batch.kept;
+        KeptCopy& copy = kept[triangles.Identity()];
+        glBindVertexArray(copy.layout);
+        if (copy.generation != triangles.Generation()) {
+            if (copy.generation == 0) {
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+                glBindBuffer(GL_ARRAY_BUFFER, copy.points);
+                DescribePoints();
+            } else {
+                glBindBuffer(GL_ARRAY_BUFFER, copy.points);
+            }
+            copy.generation = triangles.Generation();
+            glBufferData(GL_ARRAY_BUFFER, std::span(triangles.Points()).size_bytes(),
+                         triangles.Points().data(), GL_DYNAMIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles.Indices()).size_bytes(),
+                         triangles.Indices().data(), GL_DYNAMIC_DRAW);
+        }
+        placement = {batch.placement, batch.tint, batch.uvTransform};
+    }
+
     void Paint(const DrawBatch& batch) {
         const DrawState& state = batch.state;
+        Place(batch);
         bool opaque = batch.opaqueColors && !state.maskRead && state.blend == BlendMode::Alpha;
         if (state.maskRead) {
             glActiveTexture(GL_TEXTURE0 + GlProgram::maskUnit);
@@ -150,6 +188,7 @@ private:
     void Use(const GlProgram::Features& features) {
         const GlProgram& wanted = programs.try_emplace(features, features).first->second;
         if (std::exchange(program, &wanted) != &wanted) wanted.Use(width, height);
+        wanted.Place(placement);
     }
 
     GLuint Sampler(Repeat repeat) const { return samplers[repeat.x][repeat.y]; }
@@ -162,9 +201,18 @@ private:
         return *mask;
     }
 
+    /// The driver's copy of kept triangles.
+    struct KeptCopy {
+        GlVertexArray layout;
+        GlBuffer points, indices;
+        std::uint64_t generation = 0;  // of what it holds; 0 before the first upload
+    };
+
     GlVertexArray layout;
     GlBuffer points;
     GlBuffer indices;
+    std::map<std::weak_ptr<const char>, KeptCopy, std::owner_less<>> kept;
+    GlProgram::Placement placement;  // of the batch being drawn
     GlSampler samplers[2][2];
     GlTextureCache textures;
     std::map<GlProgram::Features, GlProgram> programs;

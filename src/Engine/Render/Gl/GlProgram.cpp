@@ -9,15 +9,19 @@ namespace {
 
 constexpr const char* vertexSource = R"(
 uniform vec2 targetSize;
+uniform mat4 toPixels;
+uniform vec4 placedTint;
+uniform vec4 uvTransform;
 layout(location = 0) in vec2 pixel;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 out vec2 uv;
 out vec4 tint;
 void main() {
-    uv = cornerUv;
-    tint = cornerTint;
-    gl_Position = vec4(pixel / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = cornerUv * uvTransform.xy + uvTransform.zw;
+    tint = cornerTint * placedTint;
+    vec4 placed = toPixels * vec4(pixel, 0.0, 1.0);
+    gl_Position = vec4(placed.xy / placed.w / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr const char* fragmentSource = R"(
@@ -70,6 +74,11 @@ GlProgram::GlProgram(const Features& features) : program(glCreateProgram()) {
     glUniform1i(glGetUniformLocation(program, "picture"), pictureUnit);
     glUniform1i(glGetUniformLocation(program, "mask"), maskUnit);
     targetSize = glGetUniformLocation(program, "targetSize");
+    toPixels = glGetUniformLocation(program, "toPixels");
+    tint = glGetUniformLocation(program, "placedTint");
+    uvTransform = glGetUniformLocation(program, "uvTransform");
+    placed.toPixels = Mat4(0);  // so that the first placement is sent
+    Place({});
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(program); }
@@ -77,4 +86,12 @@ GlProgram::~GlProgram() { glDeleteProgram(program); }
 void GlProgram::Use(int width, int height) const {
     glUseProgram(program);
     glUniform2f(targetSize, static_cast<float>(width), static_cast<float>(height));
+}
+
+void GlProgram::Place(const Placement& placement) const {
+    if (placement == placed) return;
+    placed = placement;
+    glUniformMatrix4fv(toPixels, 1, GL_FALSE, &placement.toPixels[0][0]);
+    glUniform4fv(tint, 1, &placement.tint[0]);
+    glUniform4fv(uvTransform, 1, &placement.uvTransform[0]);
 }
