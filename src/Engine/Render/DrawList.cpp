@@ -147,7 +147,7 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, co
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,
-                          float unitsPerPixel) {
+                          float unitsPerPixel, KeptSprite* kept) {
     const bool visible = IsVisible(rect);
     if (color.a <= 0 || (!visible && headroom == 0)) return;
     const Vec2 size = sprite.Size();
@@ -162,6 +162,39 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
     // Art that reaches the picture's edge would be jagged where that edge slants.
     const bool upright = localToPixels[0].y == 0 && localToPixels[1].x == 0;
     const bool fringed = !upright && !picture.hasClearEdge;
+    if (!kept) return Cut(sprite, texture, rect, color, mode, unitsPerPixel, fringed);
+    const float fringe = fringed ? 1 / PixelsPerUnit() : 0;
+    // A turning sprite measures the same, but not to the last bit.
+    const bool same = kept->sprite == &sprite && kept->rect == rect && kept->color == color &&
+                      kept->mode == mode && kept->unitsPerPixel == unitsPerPixel &&
+                      std::abs(kept->fringe - fringe) <= kept->fringe * 1e-3f;
+    if (!same) {
+        kept->Clear();
+        *kept = {.sprite = &sprite,
+                 .rect = rect,
+                 .color = color,
+                 .mode = mode,
+                 .unitsPerPixel = unitsPerPixel,
+                 .fringe = fringe};
+        collecting = kept;
+        try {
+            Cut(sprite, texture, rect, color, mode, unitsPerPixel, fringed);
+        } catch (...) {
+            collecting = nullptr;
+            kept->Clear();
+            throw;
+        }
+        collecting = nullptr;
+    }
+    AppendKept(&texture, *kept);
+}
+
+void DrawList::Cut(const Sprite& sprite, const Texture& texture, const Rect& rect, const Color& color,
+                   SpriteMode mode, float unitsPerPixel, bool fringed) {
+    const Vec2 size = sprite.Size();
+    const Sprite::Border& border = sprite.Borders();
+    const bool bordered = border.left + border.bottom + border.right + border.top > 0;
+    const bool stretched = mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered);
     if (stretched && !fringed) return Quad(&texture, rect, {{0, 0}, {1, 1}}, color);
 
     const auto cut = [&](int axis, float startBorder, float endBorder) {
@@ -245,6 +278,7 @@ void DrawList::Triangles(const Texture* texture, const KeptTriangles& kept, Repe
 
 void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const std::uint32_t> indices, Repeat repeat) {
+    if (collecting) return Collect(vertices, indices, repeat);
     const Material& look = Look();
     const Color tint = Tint(look);
 
@@ -264,6 +298,41 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
         mostAlpha = std::max(mostAlpha, point.color.a);
         data.points.push_back(point);
     }
+    Commit(texture, first, bounds, {leastAlpha, mostAlpha}, indices, repeat, look);
+}
+
+void DrawList::Append(const Texture* texture, std::span<const DrawData::Point> points,
+                      std::span<const std::uint32_t> indices, Repeat repeat) {
+    const Material& look = Look();
+    const Color tint = Tint(look);
+    const bool plain = tint == Color::White();
+    const Texel scale = Premultiplied(tint);
+    const auto scaled = [&](Texel texel) {
+        const auto times = [](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>((a * b + 127) / 255);
+        };
+        return Texel{times(texel.r, scale.r), times(texel.g, scale.g), times(texel.b, scale.b),
+                     times(texel.a, scale.a)};
+    };
+
+    const auto first = static_cast<std::uint32_t>(data.points.size());
+    Rect bounds = Bounds::none;
+    std::uint8_t leastAlpha = 255, mostAlpha = 0;
+    for (const DrawData::Point& kept : points) {
+        const DrawData::Point point{ToPixels(kept.pixel), kept.uv * look.textureScale + look.textureOffset,
+                                    plain ? kept.color : scaled(kept.color)};
+        Bounds::Grow(bounds, point.pixel);
+        leastAlpha = std::min(leastAlpha, point.color.a);
+        mostAlpha = std::max(mostAlpha, point.color.a);
+        data.points.push_back(point);
+    }
+    Commit(texture, first, bounds, {leastAlpha, mostAlpha}, indices, repeat, look);
+}
+
+void DrawList::Commit(const Texture* texture, std::uint32_t first, const Rect& bounds,
+                      std::pair<std::uint8_t, std::uint8_t> alphas, std::span<const std::uint32_t> indices,
+                      Repeat repeat, const Material& look) {
+    const auto [leastAlpha, mostAlpha] = alphas;
     if (indices.empty() || mostAlpha == 0 || !Touches(bounds, clips.back())) {
         data.points.resize(first);
         return;
@@ -282,6 +351,43 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
     batch.opaqueColors &= leastAlpha == 255;
     const auto added = data.indices.insert(data.indices.end(), indices.begin(), indices.end());
     for (std::uint32_t& index : std::span(added, indices.size())) index += first;
+}
+
+void DrawList::Collect(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                       Repeat repeat) {
+    KeptSprite& kept = *collecting;
+    const Color* lastColor = nullptr;
+    Texel texel;
+    for (const Vertex& vertex : vertices) {
+        if (!lastColor || vertex.color != *lastColor) texel = Premultiplied(vertex.color);
+        lastColor = &vertex.color;
+        kept.points.push_back({vertex.position, vertex.uv, texel});
+    }
+    const int quads = static_cast<int>(indices.size() / std::size(quadIndices));
+    if (!kept.runs.empty() && kept.runs.back().repeat == repeat)
+        kept.runs.back().quads += quads;
+    else
+        kept.runs.push_back({repeat, quads});
+}
+
+void DrawList::AppendKept(const Texture* texture, const KeptSprite& kept) {
+    // The indices of consecutive quads, for as many as a run appends at once.
+    constexpr int quadsAtOnce = 64;
+    static const std::vector<std::uint32_t> quads = [] {
+        std::vector<std::uint32_t> indices;
+        for (std::uint32_t quad = 0; quad < quadsAtOnce; ++quad)
+            for (std::uint32_t index : quadIndices) indices.push_back(quad * 4 + index);
+        return indices;
+    }();
+    size_t point = 0;
+    for (const KeptSprite::Run& run : kept.runs) {
+        for (int done = 0; done < run.quads; done += quadsAtOnce) {
+            const size_t count = std::min(quadsAtOnce, run.quads - done);
+            Append(texture, std::span(kept.points).subspan(point, count * 4),
+                   std::span(quads).first(count * std::size(quadIndices)), run.repeat);
+            point += count * 4;
+        }
+    }
 }
 
 DrawBatch& DrawList::AddBatch(DrawBatch::Kind kind) {

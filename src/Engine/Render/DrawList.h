@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -55,6 +56,27 @@ private:
 
 /// How a sprite fills a rectangle: stretched, or with its border kept and its middle stretched or repeated.
 NAMED_ENUM(SpriteMode, Simple, Sliced, Tiled);
+
+/// The corners of a sprite that is drawn the same way frame after frame, kept by whatever draws it, with
+/// their colours converted. They are cut again when the sprite, its rectangle, colour or mode change, or its
+/// size on the target.
+struct KeptSprite {
+    struct Run {
+        Repeat repeat;
+        int quads = 0;
+    };
+
+    void Clear() { *this = {}; }
+
+    const Sprite* sprite = nullptr;
+    Rect rect;
+    Color color;
+    SpriteMode mode = SpriteMode::Simple;
+    float unitsPerPixel = 0;
+    float fringe = 0;                     // units over which a slanted edge fades; 0 when it does not
+    std::vector<DrawData::Point> points;  // four a quad, in the units of the transform
+    std::vector<Run> runs;                // of quads that repeat their picture alike
+};
 
 /// Collects one frame as triangles in painting order. It makes no calls to the graphics device.
 /// Textures that are handed to it must live until the frame has been drawn.
@@ -110,8 +132,10 @@ public:
     /// The part `uv` of the texture over `rect`. The texture repeats where `uv` leaves 0..1.
     void Quad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color);
     /// The sprite over `rect`. Borders and tiles measure `unitsPerPixel` for each of the sprite's pixels.
+    /// With `kept`, its corners are taken from there while they still hold, and kept there when cut anew.
     void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color,
-                    SpriteMode mode = SpriteMode::Simple, float unitsPerPixel = 1);
+                    SpriteMode mode = SpriteMode::Simple, float unitsPerPixel = 1,
+                    KeptSprite* kept = nullptr);
     /// The sprite's picture for `Triangles` or `Quad`, sharp when each of its pixels measures
     /// `unitsPerPixel`.
     const Texture& TextureOf(const Sprite& sprite, float unitsPerPixel);
@@ -134,6 +158,19 @@ private:
     void PushPixelClip(const Rect& pixels);
     void Append(const Texture* texture, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices, Repeat repeat);
+    /// Points whose positions are in the units of the current transform and whose colours are converted.
+    void Append(const Texture* texture, std::span<const DrawData::Point> points,
+                std::span<const std::uint32_t> indices, Repeat repeat);
+    /// Adds triangles whose points start at `first`, unless they cannot show.
+    void Commit(const Texture* texture, std::uint32_t first, const Rect& bounds,
+                std::pair<std::uint8_t, std::uint8_t> alphas, std::span<const std::uint32_t> indices,
+                Repeat repeat, const Material& look);
+    /// Cuts a sprite into quads.
+    void Cut(const Sprite& sprite, const Texture& texture, const Rect& rect, const Color& color,
+             SpriteMode mode, float unitsPerPixel, bool fringed);
+    /// Takes quads into `collecting` in place of the frame.
+    void Collect(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Repeat repeat);
+    void AppendKept(const Texture* texture, const KeptSprite& kept);
     DrawBatch& AddBatch(DrawBatch::Kind kind);
     const Material& Look() const;
     DrawState StateOf(const Texture* texture, Repeat repeat, const Material& look) const;
@@ -151,5 +188,6 @@ private:
     int maskDepth = 0;
     bool writingMask = false;
     size_t maskFirstBatch = 0;
-    Rect maskBounds;  // in pixels, of what the mask being written has drawn
+    Rect maskBounds;                   // in pixels, of what the mask being written has drawn
+    KeptSprite* collecting = nullptr;  // while a sprite is cut for keeping
 };

@@ -34,7 +34,7 @@ void SpriteRenderer::Draw(DrawList& list) {
         list.SetTransform(flipped);
     }
     if (sprite)
-        list.DrawSprite(*sprite, LocalBounds(), color, mode, 1 / sprite->PixelsPerUnit());
+        list.DrawSprite(*sprite, LocalBounds(), color, mode, 1 / sprite->PixelsPerUnit(), &corners);
     else
         list.Quad(nullptr, LocalBounds(), {}, color);
 }

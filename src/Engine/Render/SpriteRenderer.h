@@ -21,5 +21,8 @@ public:
 
 private:
     void Draw(DrawList& list) override;
+    void OnDisable() override { corners.Clear(); }
     Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
+
+    KeptSprite corners;
 };
