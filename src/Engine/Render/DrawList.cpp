@@ -20,6 +20,18 @@ int RoundInto(float value, int low, int high) {
     return value > low ? static_cast<int>(std::lround(std::min<float>(value, high))) : low;
 }
 
+/// Sorts the slices along their axis, and tells whether each ends where the next begins, alike in picture and
+/// fade.
+bool Joined(std::vector<Slice>& slices) {
+    std::sort(slices.begin(), slices.end(), [](const Slice& a, const Slice& b) { return a.from < b.from; });
+    for (size_t i = 1; i < slices.size(); ++i) {
+        const Slice &before = slices[i - 1], &after = slices[i];
+        if (before.to != after.from || before.uvTo != after.uvFrom || before.alphaTo != after.alphaFrom)
+            return false;
+    }
+    return !slices.empty();
+}
+
 Texel Premultiplied(const Color& color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     return Texel::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
@@ -205,9 +217,33 @@ void DrawList::Cut(const Sprite& sprite, const Texture& texture, const Rect& rec
         if (fringed) AddFringe(slices, 1 / PixelsPerUnit());
         return slices;
     };
-    const std::vector<Slice> columns = cut(0, border.left, border.right),
-                             rows = cut(1, border.bottom, border.top);
+    std::vector<Slice> columns = cut(0, border.left, border.right), rows = cut(1, border.bottom, border.top);
     const auto repeats = [](const Slice& slice) { return slice.uvTo > 1; };
+    if (std::none_of(columns.begin(), columns.end(), repeats) &&
+        std::none_of(rows.begin(), rows.end(), repeats) && Joined(columns) && Joined(rows)) {
+        // Neighbouring quads share their corners.
+        const auto corner = [&](const Slice& x, bool xEnd, const Slice& y, bool yEnd) {
+            return Vertex{{xEnd ? x.to : x.from, yEnd ? y.to : y.from},
+                          {xEnd ? x.uvTo : x.uvFrom, yEnd ? y.uvTo : y.uvFrom},
+                          color.WithAlpha(color.a * (xEnd ? x.alphaTo : x.alphaFrom) *
+                                          (yEnd ? y.alphaTo : y.alphaFrom))};
+        };
+        std::vector<Vertex> grid;
+        std::vector<std::uint32_t> indices;
+        const auto across = static_cast<std::uint32_t>(columns.size() + 1);
+        for (size_t row = 0; row <= rows.size(); ++row)
+            for (size_t column = 0; column <= columns.size(); ++column)
+                grid.push_back(corner(columns[std::min(column, columns.size() - 1)], column == columns.size(),
+                                      rows[std::min(row, rows.size() - 1)], row == rows.size()));
+        for (std::uint32_t row = 0; row < rows.size(); ++row) {
+            for (std::uint32_t column = 0; column < columns.size(); ++column) {
+                const std::uint32_t quad[] = {row * across + column, row * across + column + 1,
+                                              (row + 1) * across + column + 1, (row + 1) * across + column};
+                for (std::uint32_t index : quadIndices) indices.push_back(quad[index]);
+            }
+        }
+        return Append(&texture, grid, indices, {});
+    }
     for (const Slice& y : rows) {
         for (const Slice& x : columns) {
             const Vertex corners[] = {
@@ -316,15 +352,24 @@ void DrawList::Append(const Texture* texture, std::span<const DrawData::Point> p
     };
 
     const auto first = static_cast<std::uint32_t>(data.points.size());
+    data.points.resize(first + points.size());
+    const std::span<DrawData::Point> placed = std::span(data.points).subspan(first);
+    // Without perspective there is nothing to divide by, and the result is the same to the bit.
+    const Vec4 &across = localToPixels[0], &up = localToPixels[1], &origin = localToPixels[3];
+    const bool flat = across.w == 0 && up.w == 0 && origin.w == 1;
+    const bool moved = look.textureScale != Vec2(1) || look.textureOffset != Vec2(0);
     Rect bounds = Bounds::none;
     std::uint8_t leastAlpha = 255, mostAlpha = 0;
-    for (const DrawData::Point& kept : points) {
-        const DrawData::Point point{ToPixels(kept.pixel), kept.uv * look.textureScale + look.textureOffset,
-                                    plain ? kept.color : scaled(kept.color)};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const DrawData::Point& kept = points[i];
+        DrawData::Point& point = placed[i];
+        point.pixel =
+            flat ? Vec2(Vec4(across * kept.pixel.x + up * kept.pixel.y + origin)) : ToPixels(kept.pixel);
+        point.uv = moved ? kept.uv * look.textureScale + look.textureOffset : kept.uv;
+        point.color = plain ? kept.color : scaled(kept.color);
         Bounds::Grow(bounds, point.pixel);
         leastAlpha = std::min(leastAlpha, point.color.a);
         mostAlpha = std::max(mostAlpha, point.color.a);
-        data.points.push_back(point);
     }
     Commit(texture, first, bounds, {leastAlpha, mostAlpha}, indices, repeat, look);
 }
@@ -356,6 +401,13 @@ void DrawList::Commit(const Texture* texture, std::uint32_t first, const Rect& b
 void DrawList::Collect(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                        Repeat repeat) {
     KeptSprite& kept = *collecting;
+    if (kept.runs.empty() || kept.runs.back().repeat != repeat)
+        kept.runs.push_back({repeat, kept.points.size(), 0, kept.indices.size(), 0});
+    KeptSprite::Run& run = kept.runs.back();
+    const auto offset = static_cast<std::uint32_t>(run.pointCount);
+    for (std::uint32_t index : indices) kept.indices.push_back(index + offset);
+    run.pointCount += vertices.size();
+    run.indexCount += indices.size();
     const Color* lastColor = nullptr;
     Texel texel;
     for (const Vertex& vertex : vertices) {
@@ -363,31 +415,12 @@ void DrawList::Collect(std::span<const Vertex> vertices, std::span<const std::ui
         lastColor = &vertex.color;
         kept.points.push_back({vertex.position, vertex.uv, texel});
     }
-    const int quads = static_cast<int>(indices.size() / std::size(quadIndices));
-    if (!kept.runs.empty() && kept.runs.back().repeat == repeat)
-        kept.runs.back().quads += quads;
-    else
-        kept.runs.push_back({repeat, quads});
 }
 
 void DrawList::AppendKept(const Texture* texture, const KeptSprite& kept) {
-    // The indices of consecutive quads, for as many as a run appends at once.
-    constexpr int quadsAtOnce = 64;
-    static const std::vector<std::uint32_t> quads = [] {
-        std::vector<std::uint32_t> indices;
-        for (std::uint32_t quad = 0; quad < quadsAtOnce; ++quad)
-            for (std::uint32_t index : quadIndices) indices.push_back(quad * 4 + index);
-        return indices;
-    }();
-    size_t point = 0;
-    for (const KeptSprite::Run& run : kept.runs) {
-        for (int done = 0; done < run.quads; done += quadsAtOnce) {
-            const size_t count = std::min(quadsAtOnce, run.quads - done);
-            Append(texture, std::span(kept.points).subspan(point, count * 4),
-                   std::span(quads).first(count * std::size(quadIndices)), run.repeat);
-            point += count * 4;
-        }
-    }
+    for (const KeptSprite::Run& run : kept.runs)
+        Append(texture, std::span(kept.points).subspan(run.firstPoint, run.pointCount),
+               std::span(kept.indices).subspan(run.firstIndex, run.indexCount), run.repeat);
 }
 
 DrawBatch& DrawList::AddBatch(DrawBatch::Kind kind) {

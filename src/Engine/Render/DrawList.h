@@ -61,9 +61,11 @@ NAMED_ENUM(SpriteMode, Simple, Sliced, Tiled);
 /// their colours converted. They are cut again when the sprite, its rectangle, colour or mode change, or its
 /// size on the target.
 struct KeptSprite {
+    /// Triangles that repeat their picture alike.
     struct Run {
         Repeat repeat;
-        int quads = 0;
+        size_t firstPoint = 0, pointCount = 0;
+        size_t firstIndex = 0, indexCount = 0;  // relative to the run's first point
     };
 
     void Clear() { *this = {}; }
@@ -74,8 +76,9 @@ struct KeptSprite {
     SpriteMode mode = SpriteMode::Simple;
     float unitsPerPixel = 0;
     float fringe = 0;                     // units over which a slanted edge fades; 0 when it does not
-    std::vector<DrawData::Point> points;  // four a quad, in the units of the transform
-    std::vector<Run> runs;                // of quads that repeat their picture alike
+    std::vector<DrawData::Point> points;  // in the units of the transform
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
 };
 
 /// Collects one frame as triangles in painting order. It makes no calls to the graphics device.
@@ -168,7 +171,7 @@ private:
     /// Cuts a sprite into quads.
     void Cut(const Sprite& sprite, const Texture& texture, const Rect& rect, const Color& color,
              SpriteMode mode, float unitsPerPixel, bool fringed);
-    /// Takes quads into `collecting` in place of the frame.
+    /// Takes triangles into `collecting` in place of the frame.
     void Collect(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Repeat repeat);
     void AppendKept(const Texture* texture, const KeptSprite& kept);
     DrawBatch& AddBatch(DrawBatch::Kind kind);
