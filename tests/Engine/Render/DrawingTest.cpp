@@ -77,6 +77,48 @@ TEST_F(Drawing, SpritesKeepTheirPivotBorderAndWayUp) {
             {{0.9, -0.3}, black}});
 }
 
+TEST_F(Drawing, AKeptSpriteFollowsEveryChangeOfItsLookSizeAndPose) {
+    const auto object = engine.Load("SpriteRenderer: {sprite: Disc, size: 0.5, color: red}");
+    const auto renderer = object->Get<SpriteRenderer>();
+    Expect({{{0, 0}, red}});
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Vec2 inked, blank;
+        Color color;
+    };
+    const Case cases[] = {
+        {"recoloured", [&] { renderer->color = blue; }, {0, 0}, {0.4, 0}, blue},
+        {"enlarged", [&] { renderer->size = Vec2(1); }, {0.4, 0}, {0.6, 0}, blue},
+        // Slanted, its edge fades out over a pixel of its own.
+        {"turned and moved",
+         [&] { object->SetAngle(30), object->SetPosition(Vec2(1, 0)); },
+         {1.4, 0},
+         {0.4, 0},
+         blue},
+        {"given another picture, upright",
+         [&] { renderer->sprite = LoadAsset<Sprite>("Flag"), object->SetAngle(0); },
+         {1.6, 0.85},  // its top band
+         {0.9, 0.4},
+         blue},
+        {"put away, and shown again in its own colours",
+         [&] {
+             object->SetActive(false);
+             Painter::Capture();
+             renderer->color = white;
+             object->SetActive(true);
+         },
+         {1.6, 0.4},
+         {0.9, 0.4},
+         red},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        test.make();
+        Expect({{test.inked, test.color}, {test.blank, black}});
+    }
+}
+
 TEST_F(Drawing, TilesRepeatAndMaterialsSlideThem) {
     const auto tiled =
         engine.Load("{at: [0, -0.5], SpriteRenderer: {sprite: Disc, size: [3, 1], mode: Tiled}}");
