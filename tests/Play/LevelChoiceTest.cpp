@@ -221,6 +221,47 @@ TEST_F(LevelChoice, NextBookPausesStepsAndLetsGoAgain) {
     }
 }
 
+TEST_F(LevelChoice, ASketchbookWithEveryLevelWonOffersTheNextOne) {
+    OpenSketchbooks();
+    EXPECT_FALSE(CanTap("NextBook"));
+    RateAll(1);
+    RateAll(2);
+    Play("back; tap Season0");
+    AwaitScrolling();  // the sketchbooks that the stars have opened play their unlocks first
+    EXPECT_FALSE(CanTap("NextBook")) << "the first sketchbook still has levels to win";
+
+    Play("tap Next");
+    AwaitScrolling();
+    game.Wait(30);
+    ASSERT_TRUE(CanTap("NextBook"));
+    Playtest::Play(game, "tap NextBook");
+    EXPECT_TRUE(PNL_Nav::Inst->SliderDisabled());
+    EXPECT_EQ(Game::Inst->CurrentSketchbookIndex(), 1);
+    AwaitScrolling();
+    game.Wait(30);
+    EXPECT_EQ(Game::Inst->CurrentSketchbookIndex(), 2);
+    EXPECT_FALSE(CanTap("NextBook")) << "the last sketchbook has none after it";
+}
+
+TEST_F(LevelChoice, ASeasonWithEveryLevelWonOffersTheNextOne) {
+    Play("tap OpenSeasons");
+    EXPECT_FALSE(CanTap("NextSeason"));
+    for (int book = 0; book < Game::Inst->seasonDefinitions[0]->SketchbookCount(); ++book) RateAll(book);
+    Play("back; tap OpenSeasons");
+    ASSERT_TRUE(CanTap("NextSeason"));
+
+    Playtest::Play(game, "tap NextSeason");
+    game.Wait();
+    EXPECT_TRUE(PNL_Nav::Inst->SliderDisabled());
+    EXPECT_FALSE(CanTap("NextSeason"));
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 0);
+    Play("wait 30");
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 1);
+    EXPECT_FALSE(CanTap("NextSeason")) << "the next season has levels to win";
+    Play("tap Season1");
+    EXPECT_EQ(Pages(), Names{"SketchbookSelect"});
+}
+
 TEST_F(LevelChoice, ALockedLevelOfTheGridOffersTheAdvertInPlaceOfPlay) {
     OpenSketchbooks();
     Play("tap Sketchbook0");

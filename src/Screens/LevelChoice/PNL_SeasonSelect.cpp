@@ -4,8 +4,10 @@
 
 #include "Engine/Assets/Schema.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Definitions/SeasonDefinition.h"
+#include "Game/Definitions/SketchbookDefinition.h"
 #include "Game/Game.h"
 #include "Platform/Log.h"
 #include "Screens/LevelChoice/UI_SeasonButton.h"
@@ -27,6 +29,14 @@ AssetRef<SeasonDefinition> SeasonAt(const Seasons& seasons, int index) {
     return index >= 0 && index < std::ssize(seasons) ? seasons[index] : nullptr;
 }
 
+bool AllWon(int gameIndex) {
+    const SeasonDefinition& season = *Game::Inst->seasonDefinitions.at(gameIndex);
+    for (int book = 0; book < season.SketchbookCount(); ++book)
+        for (int level = 0; level < season.sketchbookDefinitions[book]->LevelCount(); ++level)
+            if (Game::Inst->GetStarRating(gameIndex, book, level) <= 0) return false;
+    return true;
+}
+
 }  // namespace
 
 void PNL_SeasonSelect::Describe(Schema<PNL_SeasonSelect>& schema) {
@@ -46,6 +56,15 @@ void PNL_SeasonSelect::OnEnable() {
     seasonDisplayReady = false;
     CarouselPanel::OnEnable();
     ShowStarDisplay(false);
+}
+
+void PNL_SeasonSelect::OnLateFrame() {
+    CarouselPanel::OnLateFrame();
+    // Only the card at rest in the middle offers the next season, and only once all its levels are won.
+    const bool atRest = !ScrollLocked() && scroll->ClosestIndex() == currentDisplayIndex && !scroll->Moving();
+    for (int i = 0; i < currentButtons.Count(); ++i)
+        currentButtons[i].ShowNextSeason(atRest && i == currentDisplayIndex && i + 1 < DisplaySeasonCount() &&
+                                         currentButtons[i].AllWon());
 }
 
 void PNL_SeasonSelect::ListSeasons() {
@@ -73,7 +92,10 @@ void PNL_SeasonSelect::UpdateSeasons() {
     ListSeasons();
     const int count = DisplaySeasonCount();
     currentButtons.Show(count + 1, seasonButtonPrefab, *buttonHolder);
-    for (int i = 0; i < count; ++i) currentButtons[i].Init(i, *displaySeasons[i]);
+    for (int i = 0; i < count; ++i) {
+        currentButtons[i].Init(i, *displaySeasons[i]);
+        currentButtons[i].SetAllWon(AllWon(DisplayIndexToGameIndex(i)));
+    }
     currentButtons[count].SetComingSoon(count);
 
     if (!hasSeenSpecialHighlight && IndexIn(displaySeasons, specialHighlightSeason) >= 0) {

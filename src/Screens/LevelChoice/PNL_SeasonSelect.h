@@ -44,6 +44,7 @@ public:
 private:
     void OnWake() override { Inst = this; }
     void OnEnable() override;
+    void OnLateFrame() override;
     void Rebuild() override { UpdateSeasons(); }
     void OnCardSelected(int index) override { SetActiveBook(index); }
     int StepCount() const override { return DisplaySeasonCount(); }

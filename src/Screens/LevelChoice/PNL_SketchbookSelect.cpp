@@ -1,6 +1,7 @@
 #include "Screens/LevelChoice/PNL_SketchbookSelect.h"
 
 #include "Engine/Assets/Schema.h"
+#include "Foundation/UI/Scrolling/ScrollSnap.h"
 #include "Foundation/Utilities/Routines.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/Game.h"
@@ -52,6 +53,17 @@ void PNL_SketchbookSelect::OnDisable() {
     CarouselPanel::OnDisable();
     showUnlocksOp = {};
     autoScrollControl = false;
+}
+
+void PNL_SketchbookSelect::OnLateFrame() {
+    CarouselPanel::OnLateFrame();
+    if (currentButtons.Count() == 0) return;
+    // Only the card at rest in the middle offers the next sketchbook, and only once all its levels are won.
+    const int current = Game::Inst->CurrentSketchbookIndex();
+    const bool atRest = !ScrollLocked() && scroll->ClosestIndex() == current && !scroll->Moving();
+    for (int book = 0; book < currentButtons.Count(); ++book)
+        currentButtons[book].ShowNextBook(atRest && book == current && book + 1 < BookCount() &&
+                                          currentButtons[book].AllWon());
 }
 
 bool PNL_SketchbookSelect::HasUnlockAnimationsToShowForCurrentSeason() {

@@ -34,6 +34,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateFrame() override;
     void Rebuild() override { UpdateBooks(); }
     void OnCardSelected(int index) override { SetActiveBook(index); }
     int StepCount() const override;

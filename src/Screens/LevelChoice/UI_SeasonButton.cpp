@@ -20,12 +20,14 @@ void UI_SeasonButton::Describe(Schema<UI_SeasonButton>& schema) {
         .Field("upperAnimHolder", &UI_SeasonButton::upperAnimHolder)
         .Field("lowerAnimHolder", &UI_SeasonButton::lowerAnimHolder)
         .Field("comingSoonAnim", &UI_SeasonButton::comingSoonAnim)
+        .Field("nextSeasonButton", &UI_SeasonButton::nextSeasonButton)
         .Operation("BtnSelect", &UI_SeasonButton::BtnSelect);
 }
 
 void UI_SeasonButton::LayOut(int index, bool comingSoon) {
     currentIndex = index;
     comingSoonDisplay = comingSoon;
+    allWon = false;
     const auto inLayout = [index](int entry) { return entry % 2 == index % 2; };
     for (int i = 0; const auto& title : titleText) title->Owner().SetActive(inLayout(i++) && !comingSoon);
     for (int i = 0; const auto& button : playButtons) button->SetActive(inLayout(i++) && !comingSoon);
@@ -53,6 +55,10 @@ void UI_SeasonButton::SetButtonAnimation(const AnyTemplate& animation, int index
     currentAnim = Pooling::Spawn(animation, index % 2 == 1 ? upperAnimHolder : lowerAnimHolder);
     TobrelUtils::Reset(currentAnim->Owner());
     currentAnim->Owner().SetLocalScale(Vec3(animScale));
+}
+
+void UI_SeasonButton::ShowNextSeason(bool show) {
+    if (nextSeasonButton && nextSeasonButton->ActiveSelf() != show) nextSeasonButton->SetActive(show);
 }
 
 void UI_SeasonButton::BtnSelect() {

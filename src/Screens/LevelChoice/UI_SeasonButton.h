@@ -19,6 +19,11 @@ public:
     void SetComingSoon(int index);
     /// Replaces the card's moving picture with a pooled instance of that template.
     void SetButtonAnimation(const AnyTemplate& animation, int index);
+    /// Whether the card's season has every level won; only a season card can have.
+    void SetAllWon(bool won) { allWon = won && !comingSoonDisplay; }
+    bool AllWon() const { return allWon; }
+    /// Shows or hides the button that moves on to the next season, if the card has one.
+    void ShowNextSeason(bool show);
     /// Opens the selected card's season; any other card steps towards itself.
     void BtnSelect();
 
@@ -30,8 +35,9 @@ private:
     float animScale = 1;
     Handle<Object> upperAnimHolder, lowerAnimHolder;  // at odd and at even places
     AnyTemplate comingSoonAnim;
+    Handle<Object> nextSeasonButton;  // optional
 
     Handle<PooledObject> currentAnim;
     int currentIndex = 0;
-    bool comingSoonDisplay = false;
+    bool comingSoonDisplay = false, allWon = false;
 };

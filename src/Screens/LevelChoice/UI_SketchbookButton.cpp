@@ -30,6 +30,7 @@ void UI_SketchbookButton::Describe(Schema<UI_SketchbookButton>& schema) {
         .Field("starsEarnedText", &UI_SketchbookButton::starsEarnedText)
         .Field("starsRequredText", &UI_SketchbookButton::starsRequredText)
         .Field("comingSoonState", &UI_SketchbookButton::comingSoonState)
+        .Field("nextBookButton", &UI_SketchbookButton::nextBookButton)
         .Operation("BtnSelect", &UI_SketchbookButton::BtnSelect);
 }
 
@@ -51,8 +52,15 @@ void UI_SketchbookButton::SetFields(int index) {
     starsEarnedText->SetText(
         fmt::format("{0}/{1}", book.StarsEarned, Tandrel::SaveLevelData::MaxRating * book.LevelCount()));
     starsRequredText->SetText(std::to_string(book.starsRequired));
+    allWon = true;
+    for (int level = 0; level < book.LevelCount(); ++level)
+        allWon = allWon && Game::Inst->GetStarRating(Game::CurrentSeasonIndex(), index, level) > 0;
     anim->Play(Game::Inst->GetSketchbookUnlockShown(Game::CurrentSeasonIndex(), index) ? "Unlocked"
                                                                                        : "Locked");
+}
+
+void UI_SketchbookButton::ShowNextBook(bool show) {
+    if (nextBookButton && nextBookButton->ActiveSelf() != show) nextBookButton->SetActive(show);
 }
 
 Routine UI_SketchbookButton::PlayUnlock(float pause) {

@@ -16,7 +16,14 @@ public:
 
     /// Shows that sketchbook of the current season. It looks locked until its unlock has been played.
     void SetFields(int index);
-    void SetComingSoon() { comingSoonState->SetActive(true); }
+    void SetComingSoon() {
+        comingSoonState->SetActive(true);
+        allWon = false;
+    }
+    /// Every level of its sketchbook has stars, as of the last `SetFields`.
+    bool AllWon() const { return allWon; }
+    /// Shows or hides the button that moves on to the next sketchbook, if the card has one.
+    void ShowNextBook(bool show);
     /// Plays the unlock, lingers for `pause` seconds, and marks it in the profile as shown.
     Routine PlayUnlock(float pause);
     /// The current sketchbook's card opens its levels, or says what is missing; any other steps towards
@@ -30,6 +37,8 @@ private:
     std::vector<Handle<Label>> levelTexts;
     Handle<Label> starsEarnedText, starsRequredText;
     Handle<Object> comingSoonState;
+    Handle<Object> nextBookButton;  // optional
 
     int sketchbookIndex = 0;
+    bool allWon = false;
 };
