@@ -262,6 +262,21 @@ TEST_F(LevelChoice, ASeasonWithEveryLevelWonOffersTheNextOne) {
     EXPECT_EQ(Pages(), Names{"SketchbookSelect"});
 }
 
+TEST_F(LevelChoice, TheLimitedSeasonsBadgeBringsItsCardToTheMiddleWhileItLasts) {
+    Play("tap OpenSeasons; tap FocusLimitedSeason");
+    const SeasonDefinition& season = Game::Inst->CurrentSeason();
+    EXPECT_TRUE(season.IsLimitedTime());
+    EXPECT_EQ(
+        PNL_SeasonSelect::Inst->GetSeasonAtDisplayIndex(PNL_SeasonSelect::Inst->CurrentDisplayIndex()).Get(),
+        &season);
+    Play("tap Season2");
+    EXPECT_EQ(Pages(), Names{"SketchbookSelect"});
+
+    game.clock.utcNow += 10 * 365 * 86400.0;
+    Play("hub; tap OpenSeasons");
+    EXPECT_FALSE(CanTap("FocusLimitedSeason"));
+}
+
 TEST_F(LevelChoice, ALockedLevelOfTheGridOffersTheAdvertInPlaceOfPlay) {
     OpenSketchbooks();
     Play("tap Sketchbook0");

@@ -45,6 +45,7 @@ void PNL_SeasonSelect::Describe(Schema<PNL_SeasonSelect>& schema) {
         .Field("nextSeasonDelay", &PNL_SeasonSelect::nextSeasonDelay)
         .Field("displayOrderOverride", &PNL_SeasonSelect::displayOrderOverride)
         .Field("specialHighlightSeason", &PNL_SeasonSelect::specialHighlightSeason)
+        .Field("limitedSeasonBadge", &PNL_SeasonSelect::limitedSeasonBadge)
         .Operation("BtnNext", [](PNL_SeasonSelect& screen) { screen.BtnNext(); })
         .Operation("BtnPrev", &PNL_SeasonSelect::BtnPrev)
         .Operation("NextSeason", &PNL_SeasonSelect::NextSeason)
@@ -97,6 +98,8 @@ void PNL_SeasonSelect::UpdateSeasons() {
         currentButtons[i].SetAllWon(AllWon(DisplayIndexToGameIndex(i)));
     }
     currentButtons[count].SetComingSoon(count);
+    if (limitedSeasonBadge)
+        limitedSeasonBadge->SetActive(std::ranges::any_of(displaySeasons, &SeasonDefinition::IsLimitedTime));
 
     if (!hasSeenSpecialHighlight && IndexIn(displaySeasons, specialHighlightSeason) >= 0) {
         Game::SetCurrentSeasonIndex(IndexIn(Game::Inst->seasonDefinitions, specialHighlightSeason));

@@ -58,6 +58,7 @@ private:
     float nextSeasonDelay = 0.5f;
     std::vector<AssetRef<SeasonDefinition>> displayOrderOverride;  // these come first
     AssetRef<SeasonDefinition> specialHighlightSeason;             // the screen opens on it once
+    Handle<Object> limitedSeasonBadge;  // optional; shown while a season on offer for a limited time is shown
 
     CardList<UI_SeasonButton> currentButtons;
     std::vector<AssetRef<SeasonDefinition>> displaySeasons;
