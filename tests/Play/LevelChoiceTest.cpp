@@ -277,6 +277,31 @@ TEST_F(LevelChoice, TheLimitedSeasonsBadgeBringsItsCardToTheMiddleWhileItLasts) 
     EXPECT_FALSE(CanTap("FocusLimitedSeason"));
 }
 
+TEST_F(LevelChoice, TheSeasonsShownAgainGlideFromWhereTheyWereLeftToTheSeasonPlayMovedTo) {
+    const PNL_SeasonSelect& seasons = *PNL_SeasonSelect::Inst;
+    Play("tap OpenSeasons; hub; tap LimitedSeasonButton; tap PlaySeason");
+    ASSERT_EQ(Pages(), Names{"SketchbookSelect"});
+    const int limited = Game::CurrentSeasonIndex();
+    ASSERT_NE(limited, 0);
+
+    // The card in the middle is at its full size.
+    const auto middle = [&seasons] {
+        for (int card = 0; card <= seasons.DisplaySeasonCount(); ++card)
+            if (seasons.Owner().Find(fmt::format("Season{}", card))->LocalScale().x > 0.99f) return card;
+        return -1;
+    };
+    Playtest::Play(game, "back");
+    game.Wait(2);
+    EXPECT_EQ(middle(), 0) << "the cards open where the player left them";
+    EXPECT_EQ(Game::CurrentSeasonIndex(), limited) << "and that does not choose the season again";
+    Play("wait 30");
+    EXPECT_EQ(seasons.DisplayIndexToGameIndex(middle()), limited);
+    EXPECT_EQ(Game::CurrentSeasonIndex(), limited);
+
+    Play("tap Season1; back");
+    EXPECT_EQ(Game::CurrentSeasonIndex(), 1) << "a glide the player makes is kept";
+}
+
 TEST_F(LevelChoice, ALockedLevelOfTheGridOffersTheAdvertInPlaceOfPlay) {
     OpenSketchbooks();
     Play("tap Sketchbook0");

@@ -59,6 +59,12 @@ void PNL_SeasonSelect::OnEnable() {
     ShowStarDisplay(false);
 }
 
+void PNL_SeasonSelect::OnDisable() {
+    CarouselPanel::OnDisable();
+    leftAtDisplayIndex = currentDisplayIndex;
+    awaitingRefresh = false;
+}
+
 void PNL_SeasonSelect::OnLateFrame() {
     CarouselPanel::OnLateFrame();
     // Only the card at rest in the middle offers the next season, and only once all its levels are won.
@@ -105,7 +111,11 @@ void PNL_SeasonSelect::UpdateSeasons() {
         Game::SetCurrentSeasonIndex(IndexIn(Game::Inst->seasonDefinitions, specialHighlightSeason));
         hasSeenSpecialHighlight = true;
     }
-    StartAt(GameIndexToDisplayIndex(Game::CurrentSeasonIndex()));
+    // After play has moved on to another season, the cards open where the player left them and then glide.
+    const int current = GameIndexToDisplayIndex(Game::CurrentSeasonIndex());
+    awaitingRefresh = current >= 0 && leftAtDisplayIndex >= 0 && leftAtDisplayIndex < count &&
+                      leftAtDisplayIndex != current;
+    StartAt(awaitingRefresh ? leftAtDisplayIndex : current);
     TobrelUtils::ExecuteAfterFrames(*this, 2, [this] { seasonDisplayReady = true; });
 }
 
@@ -122,7 +132,7 @@ AssetRef<SeasonDefinition> PNL_SeasonSelect::GetSeasonAtDisplayIndex(int index) 
 }
 
 void PNL_SeasonSelect::SetActiveBook(int index) {
-    if (index >= DisplaySeasonCount()) return;
+    if (awaitingRefresh || index >= DisplaySeasonCount()) return;
     currentDisplayIndex = index;
     Game::SetCurrentSeasonIndex(DisplayIndexToGameIndex(index));
     Game::Inst->FindSeasonEntryPoint();
@@ -130,6 +140,7 @@ void PNL_SeasonSelect::SetActiveBook(int index) {
 
 void PNL_SeasonSelect::StepTo(int index) {
     if (!GetSeasonAtDisplayIndex(index)) return;
+    awaitingRefresh = false;  // the player's own step comes first
     SetActiveBook(index);
     GlideTo(index);
 }
@@ -149,7 +160,11 @@ Routine PNL_SeasonSelect::StepAfterPause() {
     BtnNext(/*force=*/true);
 }
 
-void PNL_SeasonSelect::Refresh() { GlideTo(GameIndexToDisplayIndex(Game::CurrentSeasonIndex())); }
+void PNL_SeasonSelect::Refresh() {
+    // Cards on the move end on a season that becomes the current one anyway.
+    if (std::exchange(awaitingRefresh, false) || !(scroll->Moving() || scroll->Snapping()))
+        GlideTo(GameIndexToDisplayIndex(Game::CurrentSeasonIndex()));
+}
 
 void PNL_SeasonSelect::ToggleAnims(bool on) {
     currentButtons.SetVisible(on);

@@ -29,7 +29,8 @@ public:
     void BtnPrev();
     /// Steps on by itself after a short pause.
     void NextSeason() { StartRoutine(StepAfterPause()); }
-    /// Glides to the current season.
+    /// Glides to the current season. A screen shown again after the season changed elsewhere waits for this
+    /// where the player left it.
     void Refresh();
     /// Shows or hides the cards.
     void ToggleAnims(bool on);
@@ -44,6 +45,7 @@ public:
 private:
     void OnWake() override { Inst = this; }
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void Rebuild() override { UpdateSeasons(); }
     void OnCardSelected(int index) override { SetActiveBook(index); }
@@ -63,5 +65,7 @@ private:
     CardList<UI_SeasonButton> currentButtons;
     std::vector<AssetRef<SeasonDefinition>> displaySeasons;
     int currentDisplayIndex = 0;
+    int leftAtDisplayIndex = -1;   // where the carousel was when the screen was last hidden
+    bool awaitingRefresh = false;  // it shows where the player left it, not yet the current season
     bool hasSeenSpecialHighlight = false, seasonDisplayReady = false;
 };

@@ -24,6 +24,8 @@ public:
     int ClosestIndex() const { return closestIndex; }
     /// From the start of a drag until a snap completes.
     bool Moving() const { return moving; }
+    /// While a snap that is not immediate runs.
+    bool Snapping() const { return motion.Running(); }
     /// Whether its scroll view is disabled.
     bool IsLocked() const;
     void SetLocked(bool locked);
