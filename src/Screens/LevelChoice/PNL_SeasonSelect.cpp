@@ -68,7 +68,9 @@ void PNL_SeasonSelect::OnDisable() {
 void PNL_SeasonSelect::OnLateFrame() {
     CarouselPanel::OnLateFrame();
     // Only the card at rest in the middle offers the next season, and only once all its levels are won.
-    const bool atRest = !ScrollLocked() && scroll->ClosestIndex() == currentDisplayIndex && !scroll->Moving();
+    const bool atRest = !ScrollLocked() && !awaitingRefresh &&
+                        scroll->ClosestIndex() == currentDisplayIndex && !scroll->Moving() &&
+                        !scroll->Snapping();
     for (int i = 0; i < currentButtons.Count(); ++i)
         currentButtons[i].ShowNextSeason(atRest && i == currentDisplayIndex && i + 1 < DisplaySeasonCount() &&
                                          currentButtons[i].AllWon());

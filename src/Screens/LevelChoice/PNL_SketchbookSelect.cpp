@@ -60,7 +60,8 @@ void PNL_SketchbookSelect::OnLateFrame() {
     if (currentButtons.Count() == 0) return;
     // Only the card at rest in the middle offers the next sketchbook, and only once all its levels are won.
     const int current = Game::Inst->CurrentSketchbookIndex();
-    const bool atRest = !ScrollLocked() && scroll->ClosestIndex() == current && !scroll->Moving();
+    const bool atRest =
+        !ScrollLocked() && scroll->ClosestIndex() == current && !scroll->Moving() && !scroll->Snapping();
     for (int book = 0; book < currentButtons.Count(); ++book)
         currentButtons[book].ShowNextBook(atRest && book == current && book + 1 < BookCount() &&
                                           currentButtons[book].AllWon());
