@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Runtime/Engine.h"
 #include "Engine/Runtime/Scenes.h"
+#include "Platform/Files.h"
 #include "Platform/Host.h"
 #include "Platform/Log.h"
 #include "Platform/Opener.h"
@@ -57,7 +58,13 @@ int main(int count, char** arguments) try {
 
     window.size = Platform::ParseWindowSize(size);
     Platform::PrepareDataFolder(device.dataFolder);
+    // Held for the whole run, before the window opens, so that a second game touches nothing.
+    const auto folderHold = Platform::HoldDataFolder(device);
     Play(device, window);
+} catch (const Platform::Files::FolderHeld& running) {
+    Log::Error("{}", running.what());
+    Platform::ShowErrorBox(Platform::Device().productName, running.what());
+    return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     return 1;

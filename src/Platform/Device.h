@@ -21,7 +21,7 @@ struct Device {
     std::string operatingSystem = "Linux";
     std::string appId = "com.example.wendrig";
     std::string productName = "Wendrig To Draw";
-    /// Where the player's files live. It is created with the first of them.
+    /// Where the player's files live. It is created as a run begins.
     std::string dataFolder;
 };
 

@@ -1,11 +1,16 @@
 #include "Platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace Platform::Files {
@@ -20,11 +25,43 @@ File Open(const std::string& path, const char* mode) { return {std::fopen(path.c
     throw std::system_error(code, std::generic_category(), std::string("Cannot ") + action + " " + path);
 }
 
-bool WriteAndFlush(std::FILE* file, std::string_view bytes) {
+/// The permissions that a new file gets from `open` without a mode of its own.
+mode_t UsualMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return 0666 & ~mask;
+    }();
+    return mode;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
     // A limit on the size of files is to fail the write, and not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
-    return std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return fdatasync(descriptor) == 0;
+}
+
+/// So that the folder's new entry survives a power cut as well as the file's bytes.
+bool SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+/// A device, a pipe or a folder in the place of a file is someone else's: it is never replaced.
+void RefuseSpecialFile(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+    throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EPERM, std::generic_category(),
+                            "Cannot replace " + path + ", which is not a regular file");
 }
 
 }  // namespace
@@ -41,12 +78,24 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder);
-    const std::string beside = path + ".tmp";
-    const File file = Open(beside, "wbe");
-    if (!file) Fail(errno, "write", path);
-    if (WriteAndFlush(file.get(), bytes) && std::rename(beside.c_str(), path.c_str()) == 0) return;
-    const int code = errno;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder);
+    RefuseSpecialFile(path);
+    // A name of its own for each write, so that no other writer's half-written file is ever renamed.
+    std::string beside = path + ".XXXXXX.tmp";
+    const int descriptor = mkostemps(beside.data(), 4, O_CLOEXEC);
+    if (descriptor < 0) Fail(errno, "write", path);
+    const bool written = fchmod(descriptor, UsualMode()) == 0 && WriteAll(descriptor, bytes);
+    int code = errno;
+    const bool closed = close(descriptor) == 0;
+    if (written && !closed) code = errno;
+    if (written && closed) {
+        if (std::rename(beside.c_str(), path.c_str()) == 0) {
+            if (!SyncFolder(folder)) Fail(errno, "write", path);
+            return;
+        }
+        code = errno;
+    }
     std::remove(beside.c_str());
     Fail(code, "write", path);
 }
@@ -67,6 +116,33 @@ std::string Join(std::string_view folder, std::string_view name) {
     while (folder.ends_with('/')) folder.remove_suffix(1);
     while (name.starts_with('/')) name.remove_prefix(1);
     return std::string(folder).append("/").append(name);
+}
+
+std::shared_ptr<const void> HoldFolder(const std::string& folder) {
+    // A forked copy of the process shares its parent's holds, as the system shares the locks.
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<const int>> held;
+    fs::create_directories(folder);
+    const std::string key = fs::canonical(folder).string();
+    const std::lock_guard locked(guard);
+    if (auto holder = held[key].lock()) return holder;
+
+    const std::string path = Join(key, "instance.lock");
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) Fail(errno, "lock", path);
+    // The lock goes with the descriptor, which the system closes however the process ends.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        close(descriptor);
+        if (code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
+        Fail(code, "lock", path);
+    }
+    auto holder = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+        close(*held);
+        delete held;
+    });
+    held[key] = holder;
+    return holder;
 }
 
 TempFolder::TempFolder() : path(fs::temp_directory_path() / "wendrig-XXXXXX") {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,14 +11,25 @@ namespace Platform::Files {
 
 /// The file's bytes, or nothing when there is no such file.
 std::optional<std::string> Read(const std::string& path);
-/// Writes beside the file, flushes and renames, so that a kill or a full disk leaves the previous file
-/// whole. Missing folders are created.
+/// Writes beside the file under a name of its own, flushes, renames and syncs the folder, so that a kill, a
+/// power cut or a full disk leaves the previous file whole. Missing folders are created. A folder, device or
+/// pipe in the file's place is left as it is, and the write fails.
 void Replace(const std::string& path, std::string_view bytes);
 /// Renames a damaged file to a free name ending in ".damaged" (".damaged2", ...) and returns that name.
 std::string SetAside(const std::string& path);
 bool Exists(const std::string& path);
 /// Deletes the file; false when there was none.
 bool Remove(const std::string& path);
+/// Raised when another process holds a folder.
+class FolderHeld : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Holds `folder`, made if need be, against other processes for as long as one of the holders that this
+/// process was given lives: asking again here shares the hold. A process that ends, killed or not, lets go.
+/// Raises `FolderHeld` when another process holds it, and `std::system_error` when it cannot be held.
+std::shared_ptr<const void> HoldFolder(const std::string& folder);
 /// `folder` and `name` with exactly one slash between them.
 std::string Join(std::string_view folder, std::string_view name);
 

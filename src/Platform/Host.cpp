@@ -5,6 +5,7 @@
 
 #include "Platform/Files.h"
 #include "Platform/Http.h"
+#include "Platform/Log.h"
 #include "Platform/Opener.h"
 #include "Platform/Preferences.h"
 #include "Platform/Services/Analytics.h"
@@ -28,8 +29,23 @@ std::string DataFile(const Device& device, std::string_view name) {
 
 }  // namespace
 
+std::shared_ptr<const void> HoldDataFolder(const Device& device) {
+    if (device.dataFolder.empty()) return nullptr;
+    try {
+        return Files::HoldFolder(device.dataFolder);
+    } catch (const Files::FolderHeld&) {
+        throw Files::FolderHeld(
+            fmt::format("{} is already running with the folder {}", device.productName, device.dataFolder));
+    } catch (const std::exception& failure) {
+        Log::Warning("Another copy of the game could use the folder {} at the same time: {}",
+                     device.dataFolder, failure.what());
+        return nullptr;
+    }
+}
+
 Host::Host(Device hostDevice, ServiceSettings hostSettings)
     : device(std::move(hostDevice)),
+      folderHold(HoldDataFolder(device)),
       settings(std::move(hostSettings)),
       later(std::make_unique<LaterQueue>()),
       preferences(std::make_unique<Preferences>(DataFile(device, "prefs.json"))),

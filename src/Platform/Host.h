@@ -21,11 +21,17 @@ class RemoteSettings;
 class Social;
 class Vibrator;
 
+/// Holds the device's data folder against other processes while the result lives. A second game on the same
+/// folder raises `Files::FolderHeld` with a message for the player; a folder that cannot be held at all is
+/// logged, and the run goes on without the hold.
+std::shared_ptr<const void> HoldDataFolder(const Device& device);
+
 /// The machine and the outside services, as one run of the game sees them. It starts out with the local
 /// back ends and an opener that only records; assign others before the scene loads.
 class Host {
 public:
-    /// Becomes the current host for as long as it lives.
+    /// Becomes the current host for as long as it lives. Raises `Files::FolderHeld` when another process
+    /// holds the data folder.
     explicit Host(Device device, ServiceSettings settings = {});
     /// Writes what is still unsaved.
     ~Host();
@@ -41,6 +47,8 @@ public:
     void Flush();
 
     Device device;
+    /// Taken before any of the player's files is read.
+    const std::shared_ptr<const void> folderHold;
     ServiceSettings settings;
     const std::unique_ptr<LaterQueue> later;
     const std::unique_ptr<Preferences> preferences;

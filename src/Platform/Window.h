@@ -40,6 +40,10 @@ private:
     std::unique_ptr<Native> native;
 };
 
+/// Tells the player of a failure in a box of its own, for when there is no game to show it; false when no
+/// box can be shown.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 /// Reads a size written as "1280x720"; raises an exception that explains the form otherwise.
 glm::ivec2 ParseWindowSize(const std::string& text);
 /// Why `text` is not such a size, or nothing when it is one: the form of a check on an option.

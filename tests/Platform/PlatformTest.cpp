@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "Platform/Device.h"
@@ -28,19 +33,92 @@ protected:
     Log::Sink previousSink = Log::SetSink([this](Log::Level, std::string_view line) { log += line; });
 };
 
-TEST_F(PlatformTest, AFullDiskLeavesThePreviousFileWhole) {
+/// The names in a folder.
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(PlatformTest, AFailedWriteLeavesThePreviousFileWholeAndNothingElse) {
     const std::string path = folder / "deep/save";
     EXPECT_EQ(Files::Read(path), std::nullopt);
     Files::Replace(path, "old");
-    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
+    // The fixed name that writes once shared is no longer in any write's way.
+    std::filesystem::create_directory(path + ".tmp");
+    Files::Replace(path, "older");
+    std::filesystem::remove(path + ".tmp");
+
+    // As on a disk that fills up, a file can be begun but not finished.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     try {
-        Files::Replace(path, "new");
-        FAIL();
+        Files::Replace(path, std::string(100, 'x'));
+        ADD_FAILURE();
     } catch (const std::system_error& error) {
-        EXPECT_EQ(error.code(), std::errc::no_space_on_device);
+        EXPECT_EQ(error.code(), std::errc::file_too_large);
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
     }
-    EXPECT_EQ(Files::Read(path), "old");
-    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(Files::Read(path), "older");
+    EXPECT_EQ(Names(folder / "deep"), std::set<std::string>{"save"});
+}
+
+TEST_F(PlatformTest, APipeOrAFolderInAFilesPlaceIsNeverReplaced) {
+    const std::string pipe = folder / "pipe", inTheWay = folder / "folder";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Files::Replace(inTheWay + "/inside", "kept");
+    for (const std::string& path : {pipe, inTheWay}) {
+        try {
+            Files::Replace(path, "new");
+            ADD_FAILURE() << path;
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path + ", which is not a regular file"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Files::Read(inTheWay + "/inside"), "kept");
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"folder", "pipe"}));
+}
+
+TEST_F(PlatformTest, OneProcessAtATimeHoldsADataFolder) {
+    // Another game, which is killed in the end.
+    int holding[2];
+    ASSERT_EQ(pipe(holding), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        try {
+            const auto hold = Files::HoldFolder(folder.Path());
+            close(holding[1]);
+            pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(holding[1]);
+    char nothing;
+    EXPECT_EQ(read(holding[0], &nothing, 1), 0);
+    close(holding[0]);
+
+    Files::Replace(folder / "prefs.json", "{damaged");
+    try {
+        Host second({.dataFolder = folder.Path()});
+        ADD_FAILURE();
+    } catch (const Files::FolderHeld& held) {
+        EXPECT_EQ(held.what(), "Wendrig To Draw is already running with the folder " + folder.Path());
+    }
+    EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"instance.lock", "prefs.json"}));
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    Host first({.dataFolder = folder.Path()});
+    EXPECT_TRUE(Files::Exists(folder / "prefs.json.damaged"));
+    // Engines of one process share the hold.
+    Host alongside({.dataFolder = folder / "."});
 }
 
 TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {

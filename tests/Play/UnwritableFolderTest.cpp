@@ -87,7 +87,8 @@ TEST_P(UnwritableFolder, PlayGoesOnAndTheLastSaveIsKept) {
     EXPECT_THAT(errors, Contains(AllOf(HasSubstr("unable to save"), HasSubstr("default.data"),
                                        HasSubstr(GetParam().cause))));
     EXPECT_EQ(SaveFile(), lastSave);
-    EXPECT_FALSE(Platform::Files::Exists(game.DataFolder() + "/SaveData/default.data.tmp"));
+    const auto saveFolder = fs::directory_iterator(game.DataFolder() + "/SaveData");
+    EXPECT_EQ(std::distance(begin(saveFolder), end(saveFolder)), 1) << "only the save itself";
     EXPECT_EQ(Game::TotalStars(), 3);
     EXPECT_EQ(Game::TotalCoins(), coins);
 }

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -159,8 +160,13 @@ TEST_F(Sharing, PaysOnceInTwoHours) {
 }
 
 TEST_F(Sharing, AFullDiskPaysNothingUntilTheShareIsTriedAgainWithTheFocus) {
-    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
+    // As on a disk that fills up, the picture can be begun but not finished.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{4, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     button->ShareScreenshot();
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(PopupMessage(), LocIDs::DiskFull);
     SetFocus(false);
     button->PermissionCallback("true");

@@ -1,5 +1,6 @@
 #include "Services/Sharing/ShareScreenButton.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "Engine/Assets/Schema.h"
@@ -30,7 +31,9 @@ constexpr float filePollSeconds = 0.05f;
 
 bool IsDiskFull(const std::exception& failure) {
     const auto* error = dynamic_cast<const std::system_error*>(&failure);
-    return error && error->code() == std::errc::no_space_on_device;
+    // A quota or a limit on the size of files leaves the player as short of room as a full disk does.
+    return error && (error->code() == std::errc::no_space_on_device || error->code().value() == EDQUOT ||
+                     error->code() == std::errc::file_too_large);
 }
 
 void ShowFailure(LocIDs message) {
