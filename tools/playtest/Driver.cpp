@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <filesystem>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Failure.h"
 #include "Engine/Core/Input.h"
@@ -22,6 +24,7 @@ Driver::Driver(Options chosen) : options(std::move(chosen)), earlierErrors(Log::
         tempFolder = std::make_unique<Platform::Files::TempFolder>();
         options.device.dataFolder = tempFolder->Path();
     }
+    folderHold = Platform::HoldDataFolder(options.device);
     clock.utcNow = options.utcNow;
     Restart();
 }
@@ -110,7 +113,20 @@ std::shared_ptr<Texture> Driver::Capture() {
     return Painter::Capture();
 }
 
-void Driver::Shot(const std::string& pngPath) { Platform::Files::Replace(pngPath, Capture()->EncodePng()); }
+void Driver::Shot(const std::string& pngPath) {
+    namespace fs = std::filesystem;
+    std::string path = pngPath;
+    // A device or a pipe is never replaced by a picture: it goes into a new file beside it.
+    if (const auto kind = fs::status(path).type(); fs::exists(fs::file_status(kind)) &&
+                                                   kind != fs::file_type::regular &&
+                                                   kind != fs::file_type::directory) {
+        path = pngPath + ".png";
+        for (int number = 2; fs::exists(fs::symlink_status(path)); ++number)
+            path = fmt::format("{}-{}.png", pngPath, number);
+        Log::Warning("{} is not a regular file, so the picture is written to {}", pngPath, path);
+    }
+    Platform::Files::Replace(path, Capture()->EncodePng());
+}
 
 int Driver::Errors() const { return Log::ErrorCount() - earlierErrors; }
 

@@ -85,6 +85,7 @@ public:
     void OpenGraphics();
     /// Draws the current frame.
     std::shared_ptr<Texture> Capture();
+    /// Writes the current frame as a PNG; a device or a pipe at that path gets a new file beside it.
     void Shot(const std::string& pngPath);
 
     /// What is on the screen and how play stands, as one line of JSON.
@@ -110,6 +111,8 @@ private:
     long framesRun = 0;
     Vec2 pointer;
     std::unique_ptr<Platform::Files::TempFolder> tempFolder;
+    /// The data folder, against other games and playtests, for the whole of the driver's life.
+    std::shared_ptr<const void> folderHold;
     std::unique_ptr<Platform::Window> context;
     std::unique_ptr<Engine> engine;
 };
