@@ -57,12 +57,10 @@ int Older(fmt::format_string<Args...> key, Args&&... args) {
     return Prefs().GetInt(fmt::format(key, std::forward<Args>(args)...));
 }
 
-/// Reads an older value and deletes it.
-std::optional<int> TakeOlder(const std::string& key) {
+/// An older value, if there is one.
+std::optional<int> StoredOlder(const std::string& key) {
     if (!Prefs().HasKey(key)) return std::nullopt;
-    const int value = Prefs().GetInt(key);
-    Prefs().DeleteKey(key);
-    return value;
+    return Prefs().GetInt(key);
 }
 
 void RaiseTo(int& value, int other) { value = std::max(value, other); }
@@ -165,8 +163,10 @@ bool SaveProfile::ConvertDataFromPlayerPrefs() {
 void Game::CheckForSerialisationUpdates() {
     const SeasonDefinition& season = *seasonDefinitions.at(0);
     bool changed = false;
+    std::vector<std::string> taken;
     const auto take = [&](const std::string& key) {
-        const std::optional<int> value = TakeOlder(key);
+        const std::optional<int> value = StoredOlder(key);
+        if (value) taken.push_back(key);
         changed |= value.has_value();
         return value;
     };
@@ -187,8 +187,11 @@ void Game::CheckForSerialisationUpdates() {
             }
         }
     }
-    // The deleted keys must not outlive this save, or the next start would put them over newer ratings.
-    if (changed && Data().Save()) Prefs().Save();
+    // The older keys go only once the profile that holds their values is on disk, and then at once, or the
+    // next start would put them over newer ratings.
+    if (!changed || !Data().Save()) return;
+    for (const std::string& key : taken) Prefs().DeleteKey(key);
+    Prefs().Save();
 }
 
 }  // namespace Tandrel
