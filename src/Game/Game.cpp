@@ -1,5 +1,6 @@
 #include "Game/Game.h"
 
+#include "Engine/Assets/Node.h"
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/UI/Binding/IntField.h"
@@ -10,6 +11,7 @@
 #include "Game/SaveData/SaveProfile.h"
 #include "Game/Store.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
+#include "Platform/Files.h"
 #include "Platform/Log.h"
 #include "Services/Reporting/DiagnosticsManager.h"
 
@@ -105,9 +107,13 @@ SaveProfile& Game::Data() {
 }
 
 void Game::LoadData() {
-    // Until a profile has come back, so that broken settings are reported once and not at every access.
+    // Settings that cannot be read are broken content, which is raised as it stands: the save is not at
+    // fault.
+    DataManager& manager = DataManager::Instance();
+    // Until a profile has come back, so that a failure is reported once and not at every access.
     gameState->dataState = SaveDataState::Error;
-    gameState->saveData = DataManager::Instance().GetProfile<SaveProfile>();
+    gameState->saveData = manager.GetProfile<SaveProfile>();
+    gameState->dataFailure = manager.LoadFailure();
     if (gameState->saveData) gameState->dataState = SaveDataState::Loaded;
 
     if (!Inst)
@@ -116,7 +122,7 @@ void Game::LoadData() {
     else if (Inst->diagnosticsManager)
         Inst->diagnosticsManager->AssignMetaData("DataState", NameOf(DataState()));
 
-    if (!gameState->saveData) Fail("Unable to load Save Data for application use");
+    if (!gameState->saveData) Fail("Unable to load Save Data for application use: {}", SaveDataFailure());
     gameState->saveData->SubscribeOnSaveProfile(&gameState, [](DataProfile& profile) {
         if (!profile.IsManaged())
             Log::Error("Unable to save the player data {0}, manager has released the profile", profile.name);
@@ -127,18 +133,37 @@ void Game::LoadData() {
 bool Game::IsSaveDataValid() {
     try {
         if (DataState() == SaveDataState::Unloaded) LoadData();
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
     }
     return DataState() == SaveDataState::Loaded;
 }
 
+const std::string& Game::SaveDataFailure() { return gameState->dataFailure; }
+
 void Game::ResetSaveData() {
     if (!PanelManager::Instance || PanelManager::Instance->PeekLastScreen() != PanelID::MainMenu)
         Fail("Currently unable to reset the live data without being on the main menu splash screen");
 
-    DataManager::Instance().CloseProfile(/*saveBeforeClose=*/false);
-    DataManager::Instance().DeleteProfileData();
+    DataManager& manager = DataManager::Instance();
+    if (DataState() == SaveDataState::Error) {
+        // The player's bytes are kept, whatever is wrong with them; a folder in the file's place goes too.
+        const std::string path = manager.StoragePath();
+        try {
+            Log::Warning("The save that could not be read is kept as {}", Platform::Files::SetAside(path));
+        } catch (const std::system_error& failure) {
+            if (failure.code() != std::errc::no_such_file_or_directory) {
+                gameState->dataFailure =
+                    fmt::format("{} cannot be reset: {}", path, failure.code().message());
+                return Log::Error("{}", SaveDataFailure());
+            }
+        }
+    } else {
+        manager.CloseProfile(/*saveBeforeClose=*/false);
+        manager.DeleteProfileData();
+    }
     gameState->dataState = SaveDataState::Unloaded;
     gameState->saveData = nullptr;
     Inst->OnWake();

@@ -46,9 +46,14 @@ public:
     /// The player's profile, loaded on first use. Fails when the save file cannot be read.
     static SaveProfile& Data();
     static SaveDataState DataState();
-    /// Whether there is a profile, loading it if need be. Never fails.
+    /// Whether there is a profile, loading it if need be. Fails only for broken settings in the content,
+    /// which are no fault of the player's save.
     static bool IsSaveDataValid();
-    /// Deletes the save file and starts afresh. Fails anywhere but on the main menu.
+    /// Why there is no profile: the save file's path and the cause, for the player and the log.
+    static const std::string& SaveDataFailure();
+    /// Deletes the save file and starts afresh; a save that could not be read is kept beside, as
+    /// "default.data.damaged". Fails anywhere but on the main menu. When the file cannot be moved, the
+    /// profile stays unloaded and `SaveDataFailure` says why.
     static void ResetSaveData();
 
     // The economy (GameEconomy.cpp). Each setter saves at once. The `Add`s stop at the largest integer.

@@ -9,6 +9,7 @@ namespace Tandrel {
 struct GameState {
     std::shared_ptr<SaveProfile> saveData;
     SaveDataState dataState = SaveDataState::Unloaded;
+    std::string dataFailure;
     bool luckyTicketCollectedThisRound = false;
     std::map<LocIDs, Template<Pencil>> pencilLookup;
 

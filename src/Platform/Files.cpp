@@ -66,13 +66,16 @@ void RefuseSpecialFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
     const File file = Open(path, "rbe");
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (!file) Fail(errno, "read", path);
     std::string bytes;
     char block[16 * 1024];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        if (count > limit - bytes.size()) Fail(EFBIG, "read", path);
+        bytes.append(block, count);
+    }
     if (std::ferror(file.get())) Fail(errno, "read", path);
     return bytes;
 }

@@ -192,10 +192,10 @@ TEST_F(Progression, AnUnreadableSaveStaysUntouchedUntilThePlayerResets) {
     for (int run = 0; run < 2; ++run) {
         Start(run == 0 ? std::optional(damaged) : std::nullopt);
         engine.Run(30);
-        EXPECT_EQ(Errors(),
-                  "DataManager is unable to load a profile of type 'Tandrel.SaveProfile'. ERROR: "
-                  "'totalCoins' is not a "
-                  "32-bit integer\nUnable to load Save Data for application use\n");
+        const std::string why = SavePath() + " cannot be read: 'totalCoins' is not a 32-bit integer";
+        EXPECT_EQ(Errors(), "DataManager is unable to load a profile of type 'Tandrel.SaveProfile'. ERROR: " +
+                                why + "\nUnable to load Save Data for application use: " + why + "\n");
+        EXPECT_EQ(Game::SaveDataFailure(), why);
         EXPECT_EQ(Game::DataState(), SaveDataState::Error);
         EXPECT_THROW(Game::AddCoins(1), Failure);
         EXPECT_EQ(SaveFile(), damaged);
@@ -209,6 +209,7 @@ TEST_F(Progression, AnUnreadableSaveStaysUntouchedUntilThePlayerResets) {
     EXPECT_EQ(Game::DataState(), SaveDataState::Loaded);
     EXPECT_TRUE(Game::CurrentPencilPrefab());
     EXPECT_TRUE(SaveFileHolds(R"("totalCoins":0)"));
+    EXPECT_EQ(Platform::Files::Read(SavePath() + ".damaged"), damaged);
 }
 
 TEST_F(Progression, OlderPreferencesAreMergedOnce) {

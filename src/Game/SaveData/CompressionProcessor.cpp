@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Quorvant::SaveData {
@@ -19,8 +20,10 @@ using StreamGuard = std::unique_ptr<z_stream, int (*)(z_streamp)>;
         fmt::format("gzip failed: {}", stream.msg ? stream.msg : "the data ends too early"));
 }
 
-/// Runs `step` over all of `input` until it reports the end of the gzip member.
-std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush) {
+/// Runs `step` over all of `input` until it reports the end of the gzip member. Output beyond `limit` bytes
+/// fails, so that a small file cannot swell to fill the memory.
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush,
+                 std::size_t limit = SIZE_MAX) {
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
     std::string output;
@@ -31,6 +34,10 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
         status = step(&stream, flush);
         if (status != Z_OK && status != Z_STREAM_END) Fail(stream);
         output.append(buffer.data(), buffer.size() - stream.avail_out);
+        if (output.size() > limit) {
+            throw std::runtime_error(
+                fmt::format("it is too large: it unpacks to more than {} MB", limit / (1 << 20)));
+        }
     }
     return output;
 }
@@ -54,7 +61,7 @@ std::string Decompress(std::string_view input) {
     z_stream stream{};
     const StreamGuard guard(&stream, inflateEnd);
     if (inflateInit2(&stream, gzipWindowBits) != Z_OK) Fail(stream);
-    return Pump(stream, input, inflate, Z_NO_FLUSH);
+    return Pump(stream, input, inflate, Z_NO_FLUSH, largestProfileBytes);
 }
 
 }  // namespace

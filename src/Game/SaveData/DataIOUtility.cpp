@@ -1,6 +1,7 @@
 #include "Game/SaveData/DataIOUtility.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "Game/SaveData/ProfileArchive.h"
 #include "Platform/Files.h"
@@ -45,16 +46,23 @@ std::string GetStoragePath(std::string_view name, std::string_view extension, st
 
 std::shared_ptr<DataProfile> LoadProfile(const std::string& filePath, const ProfileClass& profileType,
                                          const DataProcessingBlock& processingBlock) {
-    std::optional<std::string> bytes = Platform::Files::Read(filePath);
-    if (!bytes) return nullptr;
+    std::shared_ptr<DataProfile> profile;
+    try {
+        std::optional<std::string> bytes = Platform::Files::Read(filePath, largestProfileBytes);
+        if (!bytes) return nullptr;
 
-    MemoryStream file(std::move(*bytes));
-    StreamStack streams(file, processingBlock, &ADataProcessor::LoadData);
-    const std::string text = streams.Top().ReadToEnd();
-    streams.Close();
+        MemoryStream file(std::move(*bytes));
+        StreamStack streams(file, processingBlock, &ADataProcessor::LoadData);
+        const std::string text = streams.Top().ReadToEnd();
+        streams.Close();
 
-    std::shared_ptr<DataProfile> profile = profileType.create();
-    ProfileArchive::FromJsonOverwrite(text, *profile);
+        profile = profileType.create();
+        ProfileArchive::FromJsonOverwrite(text, *profile);
+    } catch (const std::system_error& failure) {
+        throw UnreadableFile(fmt::format("{} cannot be read: {}", filePath, failure.code().message()));
+    } catch (const std::exception& failure) {
+        throw UnreadableFile(fmt::format("{} cannot be read: {}", filePath, failure.what()));
+    }
     profile->ProcessPostDeserialisation();
     return profile;
 }

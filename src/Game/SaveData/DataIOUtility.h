@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Game/SaveData/DataProcessor.h"
@@ -12,7 +13,14 @@ namespace Quorvant::SaveData::DataIOUtility {
 /// The path of `name`.`extension` under the player's data folder, with slashes only.
 std::string GetStoragePath(std::string_view name, std::string_view extension, std::string_view subDirectory);
 
-/// A new profile read from the file through the stages, or null when there is no such file.
+/// Raised for a file that cannot be read or is damaged. The message starts with the file's path.
+class UnreadableFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A new profile read from the file through the stages, or null when there is no such file. A file that
+/// cannot be read, is damaged or is too large raises `UnreadableFile`.
 std::shared_ptr<DataProfile> LoadProfile(const std::string& filePath, const ProfileClass& profileType,
                                          const DataProcessingBlock& processingBlock);
 template <class Profile>

@@ -27,14 +27,17 @@ std::shared_ptr<DataProfile> DataManager::GetProfile(const ProfileClass& profile
 }
 
 bool DataManager::EstablishProfileObject(const ProfileClass& profileType) {
+    loadFailure.clear();
     try {
         loadedProfile = LoadOrCreate(profileType);
     } catch (const std::exception& failure) {
+        loadFailure = failure.what();
         Log::Error("{0} is unable to load a profile of type '{1}'. ERROR: {2}", managerName, profileType.name,
                    failure.what());
         return false;
     }
     if (!loadedProfile) {
+        loadFailure = "there is no profile to start from";
         Log::Error("{0} was unable to retrieve data for the profile. Something went wrong", managerName);
         return false;
     }

@@ -57,6 +57,8 @@ public:
     bool DeleteProfileData();
 
     bool HasLoadedProfile() const { return loadedProfile != nullptr; }
+    /// Why the profile could not be loaded, as the file's path and the cause; empty after a load that worked.
+    const std::string& LoadFailure() const { return loadFailure; }
     /// A profile is loaded or the save file exists.
     bool HasProfileData() const;
     std::string StoragePath() const;
@@ -69,6 +71,7 @@ private:
     bool ManageRemoteSaveCallback(DataProfile& profile);
 
     std::shared_ptr<DataProfile> loadedProfile;
+    std::string loadFailure;
 };
 
 }  // namespace Quorvant::SaveData

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace Quorvant::SaveData {
+
+/// More than any profile holds, by far: a whole game's progress is some ten kilobytes of JSON. A file, or
+/// what a stage makes of it, that is larger than this is refused rather than read into memory.
+inline constexpr std::size_t largestProfileBytes = 4 << 20;
 
 /// Bytes on their way from or to the save file. A stream is either read or written, never both.
 class Stream {

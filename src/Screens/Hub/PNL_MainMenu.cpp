@@ -27,15 +27,23 @@ void PNL_MainMenu::SetFirstInteraction(bool interacted) {
     Game::Data().Save();
 }
 
+void PNL_MainMenu::OfferReset() {
+    PanelManager::Instance->popupController->PopupOrQueue({.titleLabelsID = LocIDs::Failed,
+                                                           .messageLabelsID = LocIDs::SaveDataLoadFail,
+                                                           .confirmLabelsID = {LocIDs::Reset},
+                                                           .popupId = PopupIDs::YesNo,
+                                                           .messageSubstrings = {Game::SaveDataFailure()},
+                                                           .confirmCallback = {[] {
+                                                               Game::ResetSaveData();
+                                                               if (!Game::IsSaveDataValid()) OfferReset();
+                                                           }}});
+}
+
 void PNL_MainMenu::BtnTapToPlay() {
     PanelManager& panels = *PanelManager::Instance;
     if (!Game::IsSaveDataValid()) {
-        panels.popupController->PopupOrQueue({.titleLabelsID = LocIDs::Failed,
-                                              .messageLabelsID = LocIDs::SaveDataLoadFail,
-                                              .confirmLabelsID = {LocIDs::Reset},
-                                              .popupId = PopupIDs::YesNo,
-                                              .confirmCallback = {Game::ResetSaveData}});
-        Log::Error("Unable to start the game, there is no save data to use");
+        OfferReset();
+        Log::Error("Unable to start the game, there is no save data to use: {}", Game::SaveDataFailure());
         return;
     }
     if (!FirstInteraction()) SetFirstInteraction(true);

@@ -14,9 +14,11 @@ public:
     static void SetFirstInteraction(bool interacted);
 
     /// Starts the very first level until that is won, and opens the hub from then on. With a save file that
-    /// cannot be read, it offers to start afresh.
+    /// cannot be read, it names the file and the cause and offers to start afresh.
     void BtnTapToPlay();
 
 private:
+    /// Says why the save cannot be read, and offers to start afresh; again after a reset that failed.
+    static void OfferReset();
     void OnWake() override { Inst = this; }
 };
