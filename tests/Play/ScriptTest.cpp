@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "Engine/Core/Failure.h"
 #include "Engine/Render/Texture.h"
@@ -40,6 +43,18 @@ TEST(Script, TheGameStartsAgainOnTheSameFilesAndCanStillBeDrawn) {
     Play(game, "restart\nstate", [&](const std::string& line) { state = line; });
     EXPECT_TRUE(state.ends_with(R"("coins":123,"errors":0})")) << state;
     EXPECT_EQ(game.Capture()->Height(), 480);
+}
+
+TEST(Script, AShotAtAPipeGoesIntoANewFileBesideIt) {
+    Driver game({.size = {64, 48}});
+    const std::string pipe = Platform::Files::Join(game.DataFolder(), "pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Platform::Files::Replace(pipe + ".png", "kept");
+    Play(game, fmt::format("shot {0} \n shot {0}", pipe));
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Platform::Files::Read(pipe + ".png"), "kept");
+    EXPECT_TRUE(Platform::Files::Read(pipe + "-2.png").value().starts_with("\x89PNG"));
+    EXPECT_TRUE(Platform::Files::Exists(pipe + "-3.png"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         return Files::Read(InData("out")).value();
     }
 
-    void ExpectError(std::string_view part) {
+    void ExpectError(const std::string& part) {
         const std::vector<std::string> errors = engine.TakeErrors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
@@ -121,7 +121,8 @@ TEST_F(SaveStore, DamagedFilesAreReportedAndLeftAlone) {
     const auto expectRefused = [&](const std::string& bytes, DataProcessingBlock::Stages stages) {
         Files::Replace(path, bytes);
         EXPECT_FALSE(DataManager({.processingBlock = stages}).GetProfile<ScoreProfile>());
-        ExpectError("DataManager is unable to load a profile of type 'ScoreProfile'. ERROR: ");
+        ExpectError("DataManager is unable to load a profile of type 'ScoreProfile'. ERROR: " + path +
+                    " cannot be read: ");
         EXPECT_EQ(Files::Read(path), bytes);
     };
 
@@ -135,6 +136,25 @@ TEST_F(SaveStore, DamagedFilesAreReportedAndLeftAlone) {
     for (const char* json : {"[]", "{", R"({"score":"7"})", R"({"score":1.5})", R"({"score":4294967296})",
                              R"({"keyedData":{}})", R"({"keyedData":[3]})", R"({"keyedData":[{"key":1}]})"}) {
         expectRefused(json, {});
+    }
+}
+
+TEST_F(SaveStore, AFileThatIsOrSwellsTooLargeIsRefusedUnread) {
+    // Less than a megabyte that unpacks to 16 MB, and a file longer than any profile.
+    ScoreProfile swollen;
+    swollen.WriteKeyedString("padding", std::string(16 << 20, ' '));
+    DataIOUtility::SaveProfile(path, swollen, With({aes, gzip}).processingBlock);
+    const std::string swollenBytes = Files::Read(path).value();
+    ASSERT_LT(swollenBytes.size(), 1u << 20);
+    const std::pair<std::string, DataProcessingBlock::Stages> cases[] = {
+        {swollenBytes, {aes, gzip}}, {std::string(largestProfileBytes + 1, ' '), {}}};
+    for (const auto& [bytes, stages] : cases) {
+        Files::Replace(path, bytes);
+        DataManager manager(With(stages));
+        EXPECT_FALSE(manager.GetProfile<ScoreProfile>());
+        EXPECT_NE(manager.LoadFailure().find(path + " cannot be read: "), std::string::npos);
+        ExpectError(stages.empty() ? "File too large" : "it is too large: it unpacks to more than 4 MB");
+        EXPECT_EQ(Files::Read(path), bytes);
     }
 }
 

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Engine/Assets/Content.h"
+#include "Engine/Assets/Node.h"
+#include "Engine/UI/Label.h"
+#include "Foundation/Localisation/UILocLabelText.h"
+#include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/UI/Popups/PopupMessageBase.h"
+#include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
+#include "Platform/Log.h"
+#include "Platform/Preferences.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Platform::Files;
+using Tandrel::Game;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// File permissions do not bind the superuser until it gives up the capabilities to override them.
+void SetBoundByPermissions(bool bound) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[2]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
+    const auto overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    sets[0].effective = bound ? sets[0].permitted & ~overrides : sets[0].permitted;
+    ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
+}
+
+class DamagedSave : public testing::Test {
+protected:
+    ~DamagedSave() override {
+        SetBoundByPermissions(false);
+        if (fs::exists(saveFolder)) fs::permissions(saveFolder, fs::perms::owner_all, fs::perm_options::add);
+        Log::SetSink(usualSink);
+    }
+
+    void Play(std::string_view script) { Playtest::Play(game, script); }
+
+    /// Starts the game on the files as they are now, and taps to play.
+    void StartAndTap() {
+        game.Restart();
+        Play("until MainMenu \n tap BtnTapToPlay \n wait 30");
+    }
+
+    std::string PopupText() const {
+        for (const auto& container : PanelManager::Instance->Owner().GetAllBelow<PopupWindowContainer>()) {
+            if (container->Owner().IsActive() && container->messageText)
+                return container->messageText->TextLabel().Text();
+        }
+        return {};
+    }
+
+    std::vector<std::string> errors;
+    Log::Sink usualSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    Playtest::Driver game;
+    const std::string saveFolder = game.DataFolder() + "/SaveData", path = saveFolder + "/default.data";
+};
+
+/// Bytes that no stage makes sense of.
+std::string Noise() {
+    std::string noise(1000, '\0');
+    for (std::size_t at = 0; at < noise.size(); ++at) noise[at] = static_cast<char>(at * 7919 % 251);
+    return noise;
+}
+
+TEST_F(DamagedSave, IsNamedOnTheTitleAndKeptAsideByAReset) {
+    // The file itself, or a folder in its place.
+    for (const std::string inside : {"", "/in the way"}) {
+        game.Quit();
+        fs::remove_all(saveFolder);
+        Files::Replace(path + inside, Noise());
+        const char* cause = inside.empty() ? "not a whole number of cipher blocks" : "Is a directory";
+        errors.clear();
+        StartAndTap();
+
+        EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Error);
+        EXPECT_THAT(PopupText(), AllOf(HasSubstr("could not be loaded"),
+                                       HasSubstr(path + " cannot be read: "), HasSubstr(cause)));
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr(cause))));
+        EXPECT_EQ(Files::Read(path + inside), Noise());
+
+        Play("tap Confirm \n wait 30");
+        EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Loaded) << cause;
+        EXPECT_EQ(Files::Read(path + ".damaged" + inside), Noise());
+        game.Restart();
+        EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Loaded) << "the new save is on disk";
+    }
+}
+
+TEST_F(DamagedSave, AResetThatCannotMoveTheFileSaysWhy) {
+    game.Quit();
+    Files::Replace(path, Noise());
+    fs::permissions(saveFolder, fs::perms::owner_all, fs::perm_options::remove);
+    SetBoundByPermissions(true);
+    StartAndTap();
+    EXPECT_THAT(PopupText(), HasSubstr(path + " cannot be read: Permission denied"));
+
+    Play("tap Confirm \n wait 30");
+    EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Error);
+    EXPECT_THAT(PopupText(), HasSubstr(path + " cannot be reset: Permission denied"));
+
+    SetBoundByPermissions(false);
+    fs::permissions(saveFolder, fs::perms::owner_all, fs::perm_options::add);
+    Play("tap Confirm \n wait 30");
+    EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Loaded);
+    EXPECT_EQ(Files::Read(path + ".damaged"), Noise());
+}
+
+TEST_F(DamagedSave, OlderRatingsLeaveThePreferencesOnlyOnceTheSaveHoldsThem) {
+    game.Quit();
+    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
+    const std::string prefs = game.DataFolder() + "/prefs.json";
+    Files::Replace(prefs, R"({"StarRating_0_3": 3})");
+    // A file where the save's folder should be, so that no save can be written.
+    Files::Replace(saveFolder, "");
+    game.Restart();
+    game.Quit();
+    EXPECT_TRUE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
+
+    fs::remove(saveFolder);
+    game.Restart();
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 3);
+    game.Quit();
+    EXPECT_FALSE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
+    game.Restart();
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 3);
+}
+
+TEST_F(DamagedSave, BrokenSettingsAreReportedAsBrokenContentAndLeaveTheSaveAlone) {
+    game.Quit();
+    const auto save = Files::Read(path);
+    ASSERT_TRUE(save);
+    const Files::TempFolder content;
+    Files::Replace(content / "SaveData/DataManager.yaml", "processingBlock: [{NoSuchStage: {}}]\n");
+    try {
+        Playtest::Driver broken({.device = {.dataFolder = game.DataFolder()}, .beforeLoad = [&] {
+                                     Content::SetFolders({content.Path(), Platform::FindContentFolder()});
+                                 }});
+        ADD_FAILURE() << "the game started";
+    } catch (const ContentError& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr("SaveData/DataManager.yaml:1: unknown stage 'NoSuchStage'"));
+    }
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("Save Data"))));
+    EXPECT_EQ(Files::Read(path), save);
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+}
+
+}  // namespace
