@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "Platform/Preferences.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "Support/Permissions.h"
 
 namespace {
 
@@ -27,16 +26,6 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
-
-/// File permissions do not bind the superuser until it gives up the capabilities to override them.
-void SetBoundByPermissions(bool bound) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct sets[2]{};
-    ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
-    const auto overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    sets[0].effective = bound ? sets[0].permitted & ~overrides : sets[0].permitted;
-    ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
-}
 
 class DamagedSave : public testing::Test {
 protected:

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "Platform/Log.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "Support/Permissions.h"
 
 namespace {
 
@@ -18,15 +17,6 @@ using Tandrel::Game;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
-
-/// File permissions do not bind the superuser until it gives up the capability to override them.
-void SetBoundByPermissions(bool bound) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct sets[2]{};
-    ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
-    sets[0].effective = bound ? sets[0].permitted & ~(1u << CAP_DAC_OVERRIDE) : sets[0].permitted;
-    ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
-}
 
 void SetReadOnly(const std::string& folder, bool readOnly) {
     const auto change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
