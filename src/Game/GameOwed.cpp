@@ -50,29 +50,31 @@ void WriteLines(const std::string& key, const std::vector<std::string>& lines) {
         Game::Data().WriteKeyedString(key, text);
 }
 
+void Owe(std::string_view key, int amount) {
+    WriteCount(key, SaturatingAdd(ReadCount(key), std::max(amount, 0)));
+}
+
+/// Takes up to `amount` off what is owed under `key` and gives it; answers what was given.
+int PayOwed(std::string_view key, int amount, void (*give)(int)) {
+    const int paid = std::clamp(amount, 0, ReadCount(key));
+    WriteCount(key, ReadCount(key) - paid);
+    give(paid);
+    return paid;
+}
+
 }  // namespace
 
 int Game::CoinsOwed() { return ReadCount(coinsKey); }
 
-void Game::OweCoins(int coins) { WriteCount(coinsKey, SaturatingAdd(CoinsOwed(), std::max(coins, 0))); }
+void Game::OweCoins(int coins) { Owe(coinsKey, coins); }
 
-int Game::PayOwedCoins(int coins) {
-    const int paid = std::clamp(coins, 0, CoinsOwed());
-    WriteCount(coinsKey, CoinsOwed() - paid);
-    AddCoins(paid);
-    return paid;
-}
+int Game::PayOwedCoins(int coins) { return PayOwed(coinsKey, coins, &Game::AddCoins); }
 
 int Game::HintsOwed() { return ReadCount(hintsKey); }
 
-void Game::OweHints(int hints) { WriteCount(hintsKey, SaturatingAdd(HintsOwed(), std::max(hints, 0))); }
+void Game::OweHints(int hints) { Owe(hintsKey, hints); }
 
-int Game::PayOwedHints(int hints) {
-    const int paid = std::clamp(hints, 0, HintsOwed());
-    WriteCount(hintsKey, HintsOwed() - paid);
-    AddHints(paid);
-    return paid;
-}
+int Game::PayOwedHints(int hints) { return PayOwed(hintsKey, hints, &Game::AddHints); }
 
 void Game::SetRewardsOwed(std::string_view name, const std::vector<AssetRef<RewardBase>>& rewards) {
     if (std::ranges::find(rewardNames, name) == rewardNames.end())
