@@ -33,6 +33,7 @@ bool HasClearEdge(const Texture& texture) {
 void RasterCache::BeginFrame(int height) {
     baseScale = height / referenceHeight;
     ++frame;
+    last = {};
     while (texelCount > texelBudget) {
         const auto oldest = std::min_element(
             rasters.begin(), rasters.end(),
@@ -47,6 +48,10 @@ void RasterCache::BeginFrame(int height) {
 
 RasterCache::Picture RasterCache::Get(const Sprite& sprite, float scale) {
     if (!sprite.Svg()) return {*sprite.GetTexture()};
+    // Decorations turned every which way measure alike but for the last bits.
+    if (last.svg == sprite.Svg().get() && last.size == sprite.Size() && scale > last.lowestScale &&
+        scale < last.highestScale)
+        return {*last.raster->texture, last.raster->hasClearEdge};
     const float wanted =
         scale > 0 ? std::ceil(2 * std::log2(scale / baseScale) - toleratedStretch) : smallestStep;
     const Vec2 exact =
@@ -61,5 +66,11 @@ RasterCache::Picture RasterCache::Get(const Sprite& sprite, float scale) {
         texelCount += found->second.texture->Texels().size();
     }
     found->second.lastUsed = frame;
+    if (scale > 0) {
+        constexpr float margin = 1e-4f;
+        last = {sprite.Svg().get(), sprite.Size(),
+                baseScale * std::exp2((wanted - 1 + toleratedStretch) / 2) * (1 + margin),
+                baseScale * std::exp2((wanted + toleratedStretch) / 2) * (1 - margin), &found->second};
+    }
     return {*found->second.texture, found->second.hasClearEdge};
 }

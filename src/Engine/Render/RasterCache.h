@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "Engine/Core/Math.h"
+
 class Sprite;
 class SvgDocument;
 class Texture;
@@ -34,6 +36,13 @@ private:
     };
 
     std::map<Key, Raster> rasters;
+    /// The last picture asked for in this frame: a row of decorations asks for the same one over and over.
+    struct {
+        const SvgDocument* svg = nullptr;
+        Vec2 size{0};
+        float lowestScale = 0, highestScale = 0;  // well within the scales that share its step
+        Raster* raster = nullptr;
+    } last;
     size_t texelCount = 0;
     float baseScale = 1;
     long frame = 0;
