@@ -160,14 +160,27 @@ void DrawList::Quad(const Texture* texture, const Rect& rect, const Rect& uv, co
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, SpriteMode mode,
                           float unitsPerPixel, KeptSprite* kept) {
-    const bool visible = IsVisible(rect);
+    // A sprite that has not moved on the target measures as it did.
+    KeptSprite::Placed unkept;
+    KeptSprite::Placed& placed = kept ? kept->placed : unkept;
+    if (!placed.valid || placed.localToPixels != localToPixels || placed.rect != rect) {
+        placed.valid = true;
+        placed.localToPixels = localToPixels;
+        placed.rect = rect;
+        placed.rectPixels = PixelBounds(rect);
+        placed.pixelsPerUnit = PixelsPerUnit();
+        placed.pointsValid = false;
+    }
+    const bool visible = Touches(placed.rectPixels, clips.back());
     if (color.a <= 0 || (!visible && headroom == 0)) return;
     const Vec2 size = sprite.Size();
     const Sprite::Border& border = sprite.Borders();
     const bool bordered = border.left + border.bottom + border.right + border.top > 0;
     const bool stretched = mode == SpriteMode::Simple || (mode == SpriteMode::Sliced && !bordered);
     const Vec2 stretch = glm::abs(rect.Size()) / size;
-    const float scale = (stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel) * RasterPixelsPerUnit();
+    const float pixelsPerUnit = placed.pixelsPerUnit;
+    const float scale = (stretched ? std::max(stretch.x, stretch.y) : unitsPerPixel) * pixelsPerUnit *
+                        std::max(headroom, 1.0f);
     const RasterCache::Picture picture = rasters.Get(sprite, scale);
     if (!visible) return;
     const Texture& texture = picture.texture;
@@ -175,19 +188,22 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Color& c
     const bool upright = localToPixels[0].y == 0 && localToPixels[1].x == 0;
     const bool fringed = !upright && !picture.hasClearEdge;
     if (!kept) return Cut(sprite, texture, rect, color, mode, unitsPerPixel, fringed);
-    const float fringe = fringed ? 1 / PixelsPerUnit() : 0;
+    const float fringe = fringed ? 1 / pixelsPerUnit : 0;
     // A turning sprite measures the same, but not to the last bit.
     const bool same = kept->sprite == &sprite && kept->rect == rect && kept->color == color &&
                       kept->mode == mode && kept->unitsPerPixel == unitsPerPixel &&
                       std::abs(kept->fringe - fringe) <= kept->fringe * 1e-3f;
     if (!same) {
+        KeptSprite::Placed measured = std::move(placed);
+        measured.pointsValid = false;
         kept->Clear();
         *kept = {.sprite = &sprite,
                  .rect = rect,
                  .color = color,
                  .mode = mode,
                  .unitsPerPixel = unitsPerPixel,
-                 .fringe = fringe};
+                 .fringe = fringe,
+                 .placed = std::move(measured)};
         collecting = kept;
         try {
             Cut(sprite, texture, rect, color, mode, unitsPerPixel, fringed);
@@ -337,12 +353,11 @@ void DrawList::Append(const Texture* texture, std::span<const Vertex> vertices,
     Commit(texture, first, bounds, {leastAlpha, mostAlpha}, indices, repeat, look);
 }
 
-void DrawList::Append(const Texture* texture, std::span<const DrawData::Point> points,
-                      std::span<const std::uint32_t> indices, Repeat repeat) {
-    const Material& look = Look();
+std::pair<Rect, std::pair<std::uint8_t, std::uint8_t>> DrawList::Place(
+    std::span<const DrawData::Point> points, std::span<DrawData::Point> placed, const Material& look) const {
     const Color tint = Tint(look);
     const bool plain = tint == Color::White();
-    const Texel scale = Premultiplied(tint);
+    const Texel scale = plain ? Texel{255, 255, 255, 255} : Premultiplied(tint);
     const auto scaled = [&](Texel texel) {
         const auto times = [](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>((a * b + 127) / 255);
@@ -350,10 +365,6 @@ void DrawList::Append(const Texture* texture, std::span<const DrawData::Point> p
         return Texel{times(texel.r, scale.r), times(texel.g, scale.g), times(texel.b, scale.b),
                      times(texel.a, scale.a)};
     };
-
-    const auto first = static_cast<std::uint32_t>(data.points.size());
-    data.points.resize(first + points.size());
-    const std::span<DrawData::Point> placed = std::span(data.points).subspan(first);
     // Without perspective there is nothing to divide by, and the result is the same to the bit.
     const Vec4 &across = localToPixels[0], &up = localToPixels[1], &origin = localToPixels[3];
     const bool flat = across.w == 0 && up.w == 0 && origin.w == 1;
@@ -371,7 +382,7 @@ void DrawList::Append(const Texture* texture, std::span<const DrawData::Point> p
         leastAlpha = std::min(leastAlpha, point.color.a);
         mostAlpha = std::max(mostAlpha, point.color.a);
     }
-    Commit(texture, first, bounds, {leastAlpha, mostAlpha}, indices, repeat, look);
+    return {bounds, {leastAlpha, mostAlpha}};
 }
 
 void DrawList::Commit(const Texture* texture, std::uint32_t first, const Rect& bounds,
@@ -417,10 +428,36 @@ void DrawList::Collect(std::span<const Vertex> vertices, std::span<const std::ui
     }
 }
 
-void DrawList::AppendKept(const Texture* texture, const KeptSprite& kept) {
-    for (const KeptSprite::Run& run : kept.runs)
-        Append(texture, std::span(kept.points).subspan(run.firstPoint, run.pointCount),
-               std::span(kept.indices).subspan(run.firstIndex, run.indexCount), run.repeat);
+void DrawList::AppendKept(const Texture* texture, KeptSprite& kept) {
+    const Material& look = Look();
+    KeptSprite::Placed& placed = kept.placed;
+    const Color tint = Tint(look);
+    if (!placed.pointsValid || placed.localToPixels != localToPixels || placed.tint != tint ||
+        placed.textureScale != look.textureScale || placed.textureOffset != look.textureOffset) {
+        placed.localToPixels = localToPixels;
+        placed.tint = tint;
+        placed.textureScale = look.textureScale;
+        placed.textureOffset = look.textureOffset;
+        placed.points.resize(kept.points.size());
+        placed.bounds.clear();
+        placed.alphas.clear();
+        for (const KeptSprite::Run& run : kept.runs) {
+            const auto [bounds, alphas] =
+                Place(std::span(kept.points).subspan(run.firstPoint, run.pointCount),
+                      std::span(placed.points).subspan(run.firstPoint, run.pointCount), look);
+            placed.bounds.push_back(bounds);
+            placed.alphas.push_back(alphas);
+        }
+        placed.pointsValid = true;
+    }
+    for (size_t i = 0; i < kept.runs.size(); ++i) {
+        const KeptSprite::Run& run = kept.runs[i];
+        const auto first = static_cast<std::uint32_t>(data.points.size());
+        const auto from = placed.points.begin() + std::ptrdiff_t(run.firstPoint);
+        data.points.insert(data.points.end(), from, from + std::ptrdiff_t(run.pointCount));
+        Commit(texture, first, placed.bounds[i], placed.alphas[i],
+               std::span(kept.indices).subspan(run.firstIndex, run.indexCount), run.repeat, look);
+    }
 }
 
 DrawBatch& DrawList::AddBatch(DrawBatch::Kind kind) {

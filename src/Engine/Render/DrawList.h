@@ -79,6 +79,23 @@ struct KeptSprite {
     std::vector<DrawData::Point> points;  // in the units of the transform
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+
+    /// Where they were last put on the target. While their transform, tint and texture placement stay
+    /// the same, as for a decoration on a line that rests, they are copied from here rather than placed
+    /// again.
+    struct Placed {
+        bool valid = false;
+        Mat4 localToPixels{0};
+        Rect rect;        // the sprite's rectangle that `rectPixels` and `pixelsPerUnit` belong to
+        Rect rectPixels;  // the upright box around it on the target
+        float pixelsPerUnit = 0;
+        bool pointsValid = false;
+        Color tint;
+        Vec2 textureScale{1}, textureOffset{0};
+        std::vector<DrawData::Point> points;                        // as `points`, on the target
+        std::vector<Rect> bounds;                                   // of each run, on the target
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> alphas;  // least and most, of each run
+    } placed;
 };
 
 /// Collects one frame as triangles in painting order. It makes no calls to the graphics device.
@@ -161,9 +178,11 @@ private:
     void PushPixelClip(const Rect& pixels);
     void Append(const Texture* texture, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices, Repeat repeat);
-    /// Points whose positions are in the units of the current transform and whose colours are converted.
-    void Append(const Texture* texture, std::span<const DrawData::Point> points,
-                std::span<const std::uint32_t> indices, Repeat repeat);
+    /// Puts points whose positions are in the units of the current transform and whose colours are
+    /// converted on the target, into `placed`, and tells the box around them and their least and most alpha.
+    std::pair<Rect, std::pair<std::uint8_t, std::uint8_t>> Place(std::span<const DrawData::Point> points,
+                                                                 std::span<DrawData::Point> placed,
+                                                                 const Material& look) const;
     /// Adds triangles whose points start at `first`, unless they cannot show.
     void Commit(const Texture* texture, std::uint32_t first, const Rect& bounds,
                 std::pair<std::uint8_t, std::uint8_t> alphas, std::span<const std::uint32_t> indices,
@@ -173,7 +192,7 @@ private:
              SpriteMode mode, float unitsPerPixel, bool fringed);
     /// Takes triangles into `collecting` in place of the frame.
     void Collect(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Repeat repeat);
-    void AppendKept(const Texture* texture, const KeptSprite& kept);
+    void AppendKept(const Texture* texture, KeptSprite& kept);
     DrawBatch& AddBatch(DrawBatch::Kind kind);
     const Material& Look() const;
     DrawState StateOf(const Texture* texture, Repeat repeat, const Material& look) const;

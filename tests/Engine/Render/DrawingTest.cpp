@@ -111,6 +111,19 @@ TEST_F(Drawing, AKeptSpriteFollowsEveryChangeOfItsLookSizeAndPose) {
          {1.6, 0.4},
          {0.9, 0.4},
          red},
+        // Neither moves it among its own units: what was put on the target before no longer holds.
+        {"seen from elsewhere",
+         [&] {
+             camera->Owner().SetPosition({0.5, 0, -10});
+         },
+         {1.4, 0.4},
+         {0.9, 0.4},
+         red},
+        {"faded by its material where it stands",
+         [&] { renderer->MaterialInstance()->color = white.WithAlpha(0.5f); },
+         {1.4, 0.4},
+         {0.9, 0.4},
+         {0.5, 0, 0}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.change);
