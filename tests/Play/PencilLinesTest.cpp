@@ -1,5 +1,6 @@
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "LevelPlay/Drawing/DrawnLine.h"
 #include "LevelPlay/Drawing/LineEffect.h"
@@ -45,6 +46,33 @@ TEST_F(PencilLines, DecalsStayOnALineWhileItSnapsToTheHint) {
     const auto decals = NewestLine()->Owner().GetAllBelow<LineEffect>();
     EXPECT_GT(decals.size(), 10u);
     for (const auto& decal : decals) EXPECT_NEAR(decal->Owner().Position().y, height, 0.01f);
+}
+
+TEST_F(PencilLines, DecalsCutRecycledAndRespawnedByTheEraserShowAsIfDrawnAfresh) {
+    Take(Template<Pencil>::Load("Pencils/Caterpillar"));
+    Open();
+    Draw({{-1, -1}, {0, -1.4f}, {1, -0.8f}, {2.5f, -1.2f}});
+    game.Wait(30);
+    game.Capture();
+    game.Tap("BtnSetErasing");
+    Playtest::Stroke(game, {{0.5f, 0}, {0.5f, -2}});
+    ASSERT_EQ(Lines().size(), 2u);
+    for (int frames : {0, 20}) {
+        SCOPED_TRACE(frames);
+        game.Wait(frames);
+        const auto kept = game.Capture();
+        // Put away and shown again, every sprite forgets what it kept of its corners and their place.
+        std::vector<Handle<SpriteRenderer>> sprites;
+        for (const auto& line : Lines()) {
+            const auto below = line->Owner().GetAllBelow<SpriteRenderer>();
+            sprites.insert(sprites.end(), below.begin(), below.end());
+        }
+        ASSERT_GT(sprites.size(), 20u);
+        for (const auto& sprite : sprites) sprite->SetEnabled(false);
+        for (const auto& sprite : sprites) sprite->SetEnabled(true);
+        const auto fresh = game.Capture();
+        EXPECT_TRUE(std::ranges::equal(kept->Texels(), fresh->Texels()));
+    }
 }
 
 TEST_F(PencilLines, NothingButRedInkIsLeftOfAnInvalidLine) {
