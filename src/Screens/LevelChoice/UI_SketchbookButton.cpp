@@ -39,6 +39,7 @@ void UI_SketchbookButton::SetFields(int index) {
     const SketchbookDefinition& book = *season.sketchbookDefinitions.at(index);
     sketchbookIndex = index;
     comingSoonState->SetActive(false);
+    nameText->Owner().SetActive(true);
 
     chapterImage->SetSprite(book.sprite);
     bgImage->SetTint(book.bgColor);
@@ -57,6 +58,12 @@ void UI_SketchbookButton::SetFields(int index) {
         allWon = allWon && Game::Inst->GetStarRating(Game::CurrentSeasonIndex(), index, level) > 0;
     anim->Play(Game::Inst->GetSketchbookUnlockShown(Game::CurrentSeasonIndex(), index) ? "Unlocked"
                                                                                        : "Locked");
+}
+
+void UI_SketchbookButton::SetComingSoon() {
+    comingSoonState->SetActive(true);
+    nameText->Owner().SetActive(false);
+    allWon = false;
 }
 
 void UI_SketchbookButton::ShowNextBook(bool show) {

@@ -16,10 +16,9 @@ public:
 
     /// Shows that sketchbook of the current season. It looks locked until its unlock has been played.
     void SetFields(int index);
-    void SetComingSoon() {
-        comingSoonState->SetActive(true);
-        allWon = false;
-    }
+    /// Covers the card with the promise of more. It has no sketchbook, so its name is hidden too, and cannot
+    /// show through the cover while the page fades.
+    void SetComingSoon();
     /// Every level of its sketchbook has stars, as of the last `SetFields`.
     bool AllWon() const { return allWon; }
     /// Shows or hides the button that moves on to the next sketchbook, if the card has one.
