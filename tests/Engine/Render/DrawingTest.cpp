@@ -50,6 +50,24 @@ protected:
         }
     }
 
+    /// One change to a kept picture: afterwards `inked` shows `color`, and `blank` shows the background.
+    struct Change {
+        const char* change;
+        std::function<void()> make;
+        Vec2 inked, blank;
+        Color color;
+    };
+
+    /// Makes each change in turn, on top of those before it, and draws after each.
+    template <size_t N>
+    void ExpectAfterEach(const Change (&changes)[N]) {
+        for (const Change& test : changes) {
+            SCOPED_TRACE(test.change);
+            test.make();
+            Expect({{test.inked, test.color}, {test.blank, black}});
+        }
+    }
+
     Platform::Window window{{.size = {320, 180}, .offscreen = true}};
     TestEngine engine;
     Handle<Camera> camera;
@@ -81,13 +99,7 @@ TEST_F(Drawing, AKeptSpriteFollowsEveryChangeOfItsLookSizeAndPose) {
     const auto object = engine.Load("SpriteRenderer: {sprite: Disc, size: 0.5, color: red}");
     const auto renderer = object->Get<SpriteRenderer>();
     Expect({{{0, 0}, red}});
-    struct Case {
-        const char* change;
-        std::function<void()> make;
-        Vec2 inked, blank;
-        Color color;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"recoloured", [&] { renderer->color = blue; }, {0, 0}, {0.4, 0}, blue},
         {"enlarged", [&] { renderer->size = Vec2(1); }, {0.4, 0}, {0.6, 0}, blue},
         // Slanted, its edge fades out over a pixel of its own.
@@ -125,11 +137,7 @@ TEST_F(Drawing, AKeptSpriteFollowsEveryChangeOfItsLookSizeAndPose) {
          {0.9, 0.4},
          {0.5, 0, 0}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.change);
-        test.make();
-        Expect({{test.inked, test.color}, {test.blank, black}});
-    }
+    ExpectAfterEach(cases);
 }
 
 TEST_F(Drawing, TilesRepeatAndMaterialsSlideThem) {
@@ -291,13 +299,7 @@ TEST_F(Drawing, AKeptLineFollowsEveryChangeOfItsPoseItsPointsAndItsLook) {
         renderer->SetPositions(points);
     };
     // Each change leaves the line's pose as it was. Fields are written directly, as pencils and fades do.
-    struct Case {
-        const char* change;
-        std::function<void()> make;
-        Vec2 inked, blank;
-        Color color;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"moved and turned",
          [&] { line->SetPosition(Vec2(0, 0.5)), line->SetAngle(90); },
          {0, 0.8},
@@ -318,11 +320,7 @@ TEST_F(Drawing, AKeptLineFollowsEveryChangeOfItsPoseItsPointsAndItsLook) {
          {0.3, 0.8},
          green},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.change);
-        test.make();
-        Expect({{test.inked, test.color}, {test.blank, black}});
-    }
+    ExpectAfterEach(cases);
 }
 
 TEST_F(Drawing, ATranslucentLineDoesNotOverlapItselfAtCorners) {
