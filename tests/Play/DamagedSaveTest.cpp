@@ -13,9 +13,9 @@
 #include "Game/SaveData/SaveProfile.h"
 #include "Platform/Log.h"
 #include "Platform/Preferences.h"
+#include "Support/Permissions.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
-#include "Support/Permissions.h"
 
 namespace {
 
@@ -127,6 +127,27 @@ TEST_F(DamagedSave, OlderRatingsLeaveThePreferencesOnlyOnceTheSaveHoldsThem) {
     EXPECT_FALSE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
     game.Restart();
     EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 3);
+}
+
+TEST_F(DamagedSave, OlderRatingsLeftBehindByAFailedSaveDoNotLowerNewerOnes) {
+    game.Quit();
+    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
+    const std::string prefs = game.DataFolder() + "/prefs.json";
+    Files::Replace(prefs, R"({"StarRating_0_3": 1})");
+    Files::Replace(saveFolder, "");
+    game.Restart();
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 1);
+    // The disk comes back while the game runs, and the level is won again, better, and saved.
+    fs::remove(saveFolder);
+    Game::Inst->SetStarRating(0, 0, 3, 3);
+    game.Quit();
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_TRUE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
+
+    game.Restart();
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 3);
+    game.Quit();
+    EXPECT_FALSE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
 }
 
 TEST_F(DamagedSave, BrokenSettingsAreReportedAsBrokenContentAndLeaveTheSaveAlone) {

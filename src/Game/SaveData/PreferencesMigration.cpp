@@ -162,12 +162,18 @@ bool SaveProfile::ConvertDataFromPlayerPrefs() {
 
 void Game::CheckForSerialisationUpdates() {
     const SeasonDefinition& season = *seasonDefinitions.at(0);
+    // Written with the values taken over, so a profile that holds it holds them, and maybe newer ratings won
+    // since. Keys that a failed save left behind are then only deleted, never taken over again.
+    constexpr std::string_view heldKey = "FirstSeasonKeysTaken";
+    const bool heldAlready = Data().ReadKeyedBool(heldKey);
     bool changed = false;
     std::vector<std::string> taken;
-    const auto take = [&](const std::string& key) {
+    const auto take = [&](const std::string& key) -> std::optional<int> {
         const std::optional<int> value = StoredOlder(key);
-        if (value) taken.push_back(key);
-        changed |= value.has_value();
+        if (!value) return std::nullopt;
+        taken.push_back(key);
+        if (heldAlready) return std::nullopt;
+        changed = true;
         return value;
     };
 
@@ -187,9 +193,10 @@ void Game::CheckForSerialisationUpdates() {
             }
         }
     }
-    // The older keys go only once the profile that holds their values is on disk, and then at once, or the
-    // next start would put them over newer ratings.
-    if (!changed || !Data().Save()) return;
+    // The older keys go only once the profile that holds their values is on disk.
+    if (!taken.empty() && !heldAlready) Data().WriteKeyedBool(heldKey, true);
+    if (changed && !Data().Save()) return;
+    if (taken.empty()) return;
     for (const std::string& key : taken) Prefs().DeleteKey(key);
     Prefs().Save();
 }
