@@ -43,6 +43,16 @@ protected:
         Play("until MainMenu \n tap BtnTapToPlay \n wait 30");
     }
 
+    /// A new player whose preferences hold an older version's rating of the first season's fourth level, on a
+    /// disk where no save can be written: a file stands where the save's folder should be.
+    void StartNewWithOlderRatingAndNoRoomToSave(int rating) {
+        game.Quit();
+        for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
+        Files::Replace(prefs, fmt::format(R"({{"StarRating_0_3": {}}})", rating));
+        Files::Replace(saveFolder, "");
+        game.Restart();
+    }
+
     std::string PopupText() const {
         for (const auto& container : PanelManager::Instance->Owner().GetAllBelow<PopupWindowContainer>()) {
             if (container->Owner().IsActive() && container->messageText)
@@ -57,6 +67,7 @@ protected:
     });
     Playtest::Driver game;
     const std::string saveFolder = game.DataFolder() + "/SaveData", path = saveFolder + "/default.data";
+    const std::string prefs = game.DataFolder() + "/prefs.json";
 };
 
 /// Bytes that no stage makes sense of.
@@ -110,13 +121,7 @@ TEST_F(DamagedSave, AResetThatCannotMoveTheFileSaysWhy) {
 }
 
 TEST_F(DamagedSave, OlderRatingsLeaveThePreferencesOnlyOnceTheSaveHoldsThem) {
-    game.Quit();
-    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
-    const std::string prefs = game.DataFolder() + "/prefs.json";
-    Files::Replace(prefs, R"({"StarRating_0_3": 3})");
-    // A file where the save's folder should be, so that no save can be written.
-    Files::Replace(saveFolder, "");
-    game.Restart();
+    StartNewWithOlderRatingAndNoRoomToSave(3);
     game.Quit();
     EXPECT_TRUE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
 
@@ -130,12 +135,7 @@ TEST_F(DamagedSave, OlderRatingsLeaveThePreferencesOnlyOnceTheSaveHoldsThem) {
 }
 
 TEST_F(DamagedSave, OlderRatingsLeftBehindByAFailedSaveDoNotLowerNewerOnes) {
-    game.Quit();
-    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
-    const std::string prefs = game.DataFolder() + "/prefs.json";
-    Files::Replace(prefs, R"({"StarRating_0_3": 1})");
-    Files::Replace(saveFolder, "");
-    game.Restart();
+    StartNewWithOlderRatingAndNoRoomToSave(1);
     EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 1);
     // The disk comes back while the game runs, and the level is won again, better, and saved.
     fs::remove(saveFolder);
