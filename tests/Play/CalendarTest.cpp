@@ -108,6 +108,41 @@ TEST_F(Calendar, EveryDayOffersEitherARewardOrAnotherGame) {
     EXPECT_GT(rewards, 20);
 }
 
+TEST_F(Calendar, TicksOffOnlyTheDaysWhoseRewardWasCollected) {
+    UseTable(
+        "1\t1\tArt/UI/IconGift\t\tcoins.5\n"
+        "2\t1\tArt/UI/IconGift\t\tcoins.5\n"
+        "3\t2\tArt/UI/IconGift\t\t\n"
+        "4\t1\tArt/UI/IconGift\t\tcoins.5\n");
+    const auto days = [](auto shown) {
+        std::vector<int> found;
+        for (const auto& card : Cards())
+            if (shown(card->Owner())) found.push_back(card->currentData->day);
+        return found;
+    };
+    const auto closed = [&] {
+        return days([](Object& card) {
+            return card.Find("Red/Completed")->IsActive() || card.Find("Green/Completed")->IsActive();
+        });
+    };
+    const auto ticked = [&] {
+        return days([](Object& card) {
+            return card.Find("Red/Completed/Collected")->IsActive() ||
+                   card.Find("Green/Completed/Collected")->IsActive();
+        });
+    };
+
+    LaunchOn(2);
+    EXPECT_THAT(closed(), ElementsAre(1)) << "the first day has passed";
+    EXPECT_THAT(ticked(), ElementsAre()) << "but nothing was collected on it";
+    game.Tap("ClaimPrize");
+    EXPECT_THAT(ticked(), ElementsAre(2));
+
+    LaunchOn(4);
+    EXPECT_THAT(closed(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(ticked(), ElementsAre(2)) << "another game's day has nothing to collect";
+}
+
 TEST_F(Calendar, GivesALockedPenForGood) {
     UseTable("6\t1\tArt/Pencils/Carrot\t\tpens.Carrot\n");
     const auto carrot = [] { return Game::PencilLookup().at(LocIDs::Carrot); };

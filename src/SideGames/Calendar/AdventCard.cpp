@@ -33,6 +33,8 @@ void AdventCard::Describe(Schema<AdventCard>& schema) {
         .Field("greenActive", &AdventCard::greenActive)
         .Field("redCompleted", &AdventCard::redCompleted)
         .Field("greenCompleted", &AdventCard::greenCompleted)
+        .Field("redCollected", &AdventCard::redCollected)
+        .Field("greenCollected", &AdventCard::greenCollected)
         .Field("redDayTitle", &AdventCard::redDayTitle)
         .Field("greenDayTitle", &AdventCard::greenDayTitle)
         .Field("redSubtitle", &AdventCard::redSubtitle)
@@ -59,6 +61,10 @@ void AdventCard::Init(const AdventData& data, int position, bool claimed) {
     greenCard->SetActive(!isRed);
     for (const auto& part : {redActive, greenActive}) part->SetActive(!isClaimed);
     for (const auto& part : {redCompleted, greenCompleted}) part->SetActive(isClaimed);
+    // Only the last claim is kept, so an earlier day may have been skipped.
+    const bool collected = claimed && isCurrentGame && data.day == UI_AdventCalendar::HighestClaimedDay();
+    for (const auto& mark : {redCollected, greenCollected})
+        if (mark) mark->SetActive(collected);
 
     for (const auto& title : {redDayTitle, greenDayTitle}) title->SetSubstituteStrings(data.day);
     for (const auto& subtitle : {redSubtitle, greenSubtitle}) {

@@ -33,6 +33,9 @@ private:
     Handle<Object> redCard, greenCard;
     Handle<Object> redActive, greenActive;        // shown while the day is open
     Handle<Object> redCompleted, greenCompleted;  // shown once it is claimed or past
+    // Within those, shown only where the reward is known to have been collected: a day that passed unclaimed
+    // is closed, but not ticked off.
+    Handle<Object> redCollected, greenCollected;
     Handle<Quorvant::UILocLabelText> redDayTitle, greenDayTitle, redSubtitle, greenSubtitle;
     Handle<Image> redGameIconImage, greenGameIconImage, redMainImage, greenMainImage;
     Handle<AdventReward> rewardIcon, rewardGreenIcon;

@@ -81,6 +81,8 @@ std::vector<QVUtils::CSV::Row> UI_AdventCalendar::PopulateFromCSV(std::string_vi
 
 int UI_AdventCalendar::Today() { return TimeUtils::Now().ToCalendar().day; }
 
+int UI_AdventCalendar::HighestClaimedDay() { return Game::Data().ReadKeyedInt(claimedItemsKey); }
+
 const UI_AdventCalendar::GameEntry* UI_AdventCalendar::GameNumbered(int number) const {
     return number >= 1 && number <= std::ssize(games) ? &games[number - 1] : nullptr;
 }
@@ -104,7 +106,7 @@ void UI_AdventCalendar::InitializeData() {
 void UI_AdventCalendar::CheckForShowOnLaunch() {
     PanelManager& panels = *PanelManager::Instance;
     if (openedByItself || !panels.IsScreenShown(PanelID::GameSelect)) return;
-    if (Game::Data().ReadKeyedInt(claimedItemsKey) >= Today()) return;
+    if (HighestClaimedDay() >= Today()) return;
     openedByItself = true;
     panels.EnableScreen(PanelID::AdventCalendar);
 }
@@ -130,7 +132,7 @@ void UI_AdventCalendar::OnDisable() {
 
 void UI_AdventCalendar::SpawnAllCards() {
     if (!activeAdventCards.empty()) return;
-    const int highestClaimed = Game::Data().ReadKeyedInt(claimedItemsKey);
+    const int highestClaimed = HighestClaimedDay();
     for (const AdventData& data : allAdventData) {
         const Handle<AdventCard> card = adventCardPrefab.Instantiate(adventCardParent);
         const int index = static_cast<int>(activeAdventCards.size());

@@ -37,6 +37,8 @@ public:
                                                           bool isTabs);
     /// The day of the month.
     static int Today();
+    /// The day whose reward was collected last, or 0.
+    static int HighestClaimedDay();
     /// Numbers start at 1. Null for one that names no game.
     const GameEntry* GameNumbered(int number) const;
 
