@@ -162,6 +162,17 @@ TEST_F(LineLength, LeavingDuringThePayoutStillPaysIt) {
     EXPECT_EQ(Game::TotalCoins(), 100);
 }
 
+TEST_F(LineLength, AGameKilledWhileTheStarsShowKeepsBothTheRatingAndItsCoins) {
+    OpenFirstShape();
+    Guess(1);
+    game.Wait(10);
+    ASSERT_EQ(Game::TotalCoins(), 0) << "the coins are still to fly";
+    game.Kill();
+    game.Restart();
+    EXPECT_EQ(DrawIn::Inst->GetStarRating(0), static_cast<int>(Perfect));
+    EXPECT_EQ(Game::TotalCoins(), 50);
+}
+
 TEST_F(LineLength, ThePressThatClosesTheTutorialOrLeavesDrawsNothing) {
     OpenFirstShape();
     EXPECT_EQ(Line().Length(), 0);

@@ -33,6 +33,16 @@ Driver::~Driver() = default;
 
 void Driver::Quit() { engine.reset(); }
 
+void Driver::Kill() {
+    namespace fs = std::filesystem;
+    const Platform::Files::TempFolder atKill;
+    const fs::path folder = DataFolder();
+    fs::copy(folder, atKill.Path(), fs::copy_options::recursive);
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    fs::copy(atKill.Path(), folder, fs::copy_options::recursive);
+}
+
 void Driver::Restart() {
     Quit();
     engine = std::make_unique<Engine>(EngineSetup{.clock = &clock,

@@ -43,6 +43,9 @@ public:
     void Quit();
     /// Quits if the game is running, and starts it again on the same files.
     void Restart();
+    /// Ends the game as a phone's system does: nothing more is written, and the player's files stay as they
+    /// are at this moment. `Restart` starts it again on them.
+    void Kill();
     /// False once the game has quit, also by its own button.
     bool Running() const { return engine != nullptr; }
 

@@ -37,6 +37,10 @@ Routine PNL_DrawIn::EOR() {
     Log::Info("PNL_DrawIn: {} ({})", success ? "success" : "failure", NameOf(rating));
 
     ShowPrizeBar();
+    // Owed before the rating is saved, so that one save holds both and no kill can keep the one alone.
+    coinsEarned =
+        success ? std::max(0, game.coinsPerStar[ratingIndex] - VaskUtils::At(game.coinsPerStar, best)) : 0;
+    coinPayout->Owe(coinsEarned);
     if (success && best == 0) DrawIn::SetPrizeProgress(SaturatingAdd(DrawIn::PrizeProgress(), 1));
     game.SetStarRating(ratingIndex);
     currentDrawing->SetRatingState(rating, /*isMenu=*/false);
@@ -53,10 +57,8 @@ Routine PNL_DrawIn::EOR() {
         Audio::Play("UI_Goal_Get");
         Audio::Stop("Music_Splash_Lp");
         eorPfx[ratingIndex - 1]->SetActive(true);
-        coinsEarned = std::max(0, game.coinsPerStar[ratingIndex] - VaskUtils::At(game.coinsPerStar, best));
         coinsEarnedText->Owner().Parent()->SetActive(coinsEarned > 0);
         coinsEarnedText->SetText(fmt::format("+{}", coinsEarned));
-        coinPayout->Owe(coinsEarned);
         co_await ShowStars();
         co_await ShowCoins(coinsEarned);
     } else {
