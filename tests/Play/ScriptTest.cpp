@@ -6,6 +6,7 @@
 #include "Engine/Core/Failure.h"
 #include "Engine/Render/Texture.h"
 #include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 
@@ -43,6 +44,25 @@ TEST(Script, TheGameStartsAgainOnTheSameFilesAndCanStillBeDrawn) {
     Play(game, "restart\nstate", [&](const std::string& line) { state = line; });
     EXPECT_TRUE(state.ends_with(R"("coins":123,"errors":0})")) << state;
     EXPECT_EQ(game.Capture()->Height(), 480);
+}
+
+TEST(Script, AKillFindsWhatOnlyQuittingWouldHaveKept) {
+    Driver game;
+    Tandrel::Game::SetTotalCoins(40);
+    Play(game, "kill");
+    EXPECT_EQ(Tandrel::Game::TotalCoins(), 40) << "the game goes on from the kill";
+
+    Tandrel::Game::Data().totalCoins = 90;  // and no save
+    Tandrel::Game::Data().WriteKeyedBool("PensUpdateSeen", true);
+    try {
+        Play(game, "kill");
+        ADD_FAILURE() << "the coins were never saved";
+    } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "line 1 (kill): a start after the game was killed differs from one after it quit there: "
+                     "/totalCoins: 90 after quitting, 40 after the kill");
+    }
+    EXPECT_EQ(Tandrel::Game::TotalCoins(), 40);
 }
 
 TEST(Script, AShotAtAPipeGoesIntoANewFileBesideIt) {

@@ -34,13 +34,23 @@ Driver::~Driver() = default;
 void Driver::Quit() { engine.reset(); }
 
 void Driver::Kill() {
-    namespace fs = std::filesystem;
     const Platform::Files::TempFolder atKill;
-    const fs::path folder = DataFolder();
-    fs::copy(folder, atKill.Path(), fs::copy_options::recursive);
+    CopyDataFolder(DataFolder(), atKill.Path());
     Quit();
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
-    fs::copy(atKill.Path(), folder, fs::copy_options::recursive);
+    CopyDataFolder(atKill.Path(), DataFolder());
+}
+
+void Driver::CopyDataFolder(const std::string& from, const std::string& to) {
+    namespace fs = std::filesystem;
+    // The lock stays as it is: this process holds it, on that very file.
+    const auto copied = [](const fs::directory_entry& entry) {
+        return entry.path().filename() != "instance.lock";
+    };
+    for (const fs::directory_entry& entry : fs::directory_iterator(to))
+        if (copied(entry)) fs::remove_all(entry.path());
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (copied(entry))
+            fs::copy(entry.path(), fs::path(to) / entry.path().filename(), fs::copy_options::recursive);
 }
 
 void Driver::Restart() {

@@ -46,6 +46,8 @@ public:
     /// Ends the game as a phone's system does: nothing more is written, and the player's files stay as they
     /// are at this moment. `Restart` starts it again on them.
     void Kill();
+    /// Makes the folder `to` hold what `from` holds, but for the lock of a running game.
+    static void CopyDataFolder(const std::string& from, const std::string& to);
     /// False once the game has quit, also by its own button.
     bool Running() const { return engine != nullptr; }
 

@@ -32,8 +32,8 @@ int CountOf(const Command::Values& values, const std::string& name) {
 /// One run. Each step goes to the script's file before it is played, so that even a crash leaves it there.
 class MonkeyRun {
 public:
-    MonkeyRun(const Options& options, const std::string& scriptPath)
-        : script(scriptPath), game(options), monkey(game, options.seed) {
+    MonkeyRun(const Options& options, const std::string& scriptPath, int kills)
+        : script(scriptPath), game(options), monkey(game, options.seed), kills(kills) {
         if (!script) Fail("Cannot write {}", scriptPath);
         script << fmt::format(
             "# playtest --seed {} --size {}x{} --now {} --device-language {} run\n", options.seed,
@@ -64,9 +64,15 @@ public:
 private:
     void Roam(int frames) {
         const long start = game.Frames();
+        const long killEvery = frames / (kills + 1);
+        long nextKill = killEvery;
         while (roamed < frames) {
             Do(monkey.NextMove());
             roamed = std::min<long>(frames, game.Frames() - start);
+            if (kills > 0 && roamed >= nextKill && roamed < frames) {
+                Do("kill");
+                nextKill += killEvery;
+            }
             for (const std::string& screen : game.Screens()) screens.insert(screen);
             if (!game.Popup().empty()) popups.insert(game.Popup());
             stars = Tandrel::Game::TotalStars();
@@ -86,6 +92,7 @@ private:
     int lines = 1;
     Driver game;
     Monkey monkey;
+    int kills;
     long roamed = 0;
     int stars = 0, mostObjects = 0;
     std::set<std::string> screens, popups;
@@ -95,7 +102,8 @@ bool LetLoose(const Options& chosen, const Command::Values& values) {
     Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) fmt::print(stderr, "[error] {}\n", line);
     });
-    const int frames = CountOf(values, "--frames"), levelsFirst = CountOf(values, "--after");
+    const int frames = CountOf(values, "--frames"), levelsFirst = CountOf(values, "--after"),
+              kills = CountOf(values, "--kills");
     const Platform::Files::TempFolder scratch;
     Options options = chosen;
     if (options.device.dataFolder.empty()) options.device.dataFolder = scratch.Path() + "/data";
@@ -104,9 +112,10 @@ bool LetLoose(const Options& chosen, const Command::Values& values) {
 
     Json report;
     try {
-        report = Json::parse(Subprocess([&] {
-                                 return MonkeyRun(options, scriptPath).Report(frames, levelsFirst).dump();
-                             }).Result());
+        report =
+            Json::parse(Subprocess([&] {
+                            return MonkeyRun(options, scriptPath, kills).Report(frames, levelsFirst).dump();
+                        }).Result());
     } catch (const Failure& crash) {
         report = {{"frames", nullptr},
                   {"screens", nullptr},
@@ -127,6 +136,9 @@ const bool registered = Command::Register(
      "Plays at random, watching for anything amiss, and must then still reach the first level and win it",
      {{"--frames", "For how long", true},
       {"--after", "First wins this many levels in order, for a well-advanced profile"},
+      {"--kills",
+       "Kills the game this many times on the way, as a phone's system does, and checks each time "
+       "that the next start keeps what quitting there would have kept"},
       {"--script", "A file in which to keep the steps of the run"}},
      LetLoose});
 
