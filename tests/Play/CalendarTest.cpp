@@ -9,8 +9,10 @@
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/Utilities/DateTime.h"
 #include "Game/Game.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "LevelPlay/Pencils/Pencil.h"
 #include "Platform/Opener.h"
+#include "Screens/Hub/PNL_GameSelect.h"
 #include "SideGames/Calendar/AdventCard.h"
 #include "SideGames/Calendar/UI_AdventCalendar.h"
 #include "playtest/Driver.h"
@@ -28,9 +30,10 @@ protected:
 
     void Play(std::string_view script) { Playtest::Play(game, script); }
 
-    /// Starts the game on that day of July, when no limited season has news, and goes to the hub.
-    void LaunchOn(int day) {
-        game.clock.utcNow = DateTime::FromCalendar({2026, 7, day, 12}).ToUnixSeconds();
+    /// Starts the game on that day, in July unless told otherwise, when no limited season has news, and goes
+    /// to the hub.
+    void LaunchOn(int day, int month = 7, int year = 2026) {
+        game.clock.utcNow = DateTime::FromCalendar({year, month, day, 12}).ToUnixSeconds();
         Play("restart \n tap BtnTapToPlay \n wait 30");
     }
     void UseTable(const std::string& rows) {
@@ -46,6 +49,24 @@ protected:
         return 0;
     }
     bool Offers(const std::string& button) const { return std::ranges::count(game.Buttons(), button) > 0; }
+    static bool Badged() { return PNL_GameSelect::Inst->Owner().Find("OpenCalendar/Badge")->IsActive(); }
+    static std::vector<int> Days(bool (*shown)(Object& card)) {
+        std::vector<int> found;
+        for (const auto& card : Cards())
+            if (shown(card->Owner())) found.push_back(card->currentData->day);
+        return found;
+    }
+    static std::vector<int> Closed() {
+        return Days([](Object& card) {
+            return card.Find("Red/Completed")->IsActive() || card.Find("Green/Completed")->IsActive();
+        });
+    }
+    static std::vector<int> Ticked() {
+        return Days([](Object& card) {
+            return card.Find("Red/Completed/Collected")->IsActive() ||
+                   card.Find("Green/Completed/Collected")->IsActive();
+        });
+    }
 
     Platform::Files::TempFolder overrides;
     Playtest::Driver game{{.beforeLoad = [this] {
@@ -73,7 +94,7 @@ TEST_F(Calendar, OpensByItselfOnceAndPaysTodayOnce) {
     UI_AdventCalendar::instance->ClaimPrize();
     game.Tap("CloseCalendar");
 
-    for (int day : {5, 3}) {  // the second as in the next month
+    for (int day : {5, 3}) {  // the second as after the clock was put back
         LaunchOn(day);
         EXPECT_FALSE(IsOpen());
         Play("tap OpenCalendar \n wait 30");
@@ -114,33 +135,59 @@ TEST_F(Calendar, TicksOffOnlyTheDaysWhoseRewardWasCollected) {
         "2\t1\tArt/UI/IconGift\t\tcoins.5\n"
         "3\t2\tArt/UI/IconGift\t\t\n"
         "4\t1\tArt/UI/IconGift\t\tcoins.5\n");
-    const auto days = [](auto shown) {
-        std::vector<int> found;
-        for (const auto& card : Cards())
-            if (shown(card->Owner())) found.push_back(card->currentData->day);
-        return found;
-    };
-    const auto closed = [&] {
-        return days([](Object& card) {
-            return card.Find("Red/Completed")->IsActive() || card.Find("Green/Completed")->IsActive();
-        });
-    };
-    const auto ticked = [&] {
-        return days([](Object& card) {
-            return card.Find("Red/Completed/Collected")->IsActive() ||
-                   card.Find("Green/Completed/Collected")->IsActive();
-        });
-    };
-
     LaunchOn(2);
-    EXPECT_THAT(closed(), ElementsAre(1)) << "the first day has passed";
-    EXPECT_THAT(ticked(), ElementsAre()) << "but nothing was collected on it";
+    EXPECT_THAT(Closed(), ElementsAre(1)) << "the first day has passed";
+    EXPECT_THAT(Ticked(), ElementsAre()) << "but nothing was collected on it";
     game.Tap("ClaimPrize");
-    EXPECT_THAT(ticked(), ElementsAre(2));
+    EXPECT_THAT(Ticked(), ElementsAre(2));
 
     LaunchOn(4);
-    EXPECT_THAT(closed(), ElementsAre(1, 2, 3));
-    EXPECT_THAT(ticked(), ElementsAre(2)) << "another game's day has nothing to collect";
+    EXPECT_THAT(Closed(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Ticked(), ElementsAre(2)) << "another game's day has nothing to collect";
+}
+
+TEST_F(Calendar, AClaimHoldsForItsMonthAndAMonthHasItsOwnDays) {
+    LaunchOn(29);
+    game.Tap("ClaimPrize");
+    game.Tap("CloseCalendar");
+
+    LaunchOn(3, 8);
+    ASSERT_TRUE(IsOpen()) << "today is not claimed yet";
+    EXPECT_TRUE(Offers("ClaimPrize"));
+    EXPECT_THAT(Closed(), ElementsAre(1, 2));
+    EXPECT_THAT(Ticked(), ElementsAre());
+    EXPECT_EQ(Cards().back()->currentData->day, 31);
+
+    for (auto [day, left] : {std::pair{29, "1 Day Left!"}, {30, "0 Days Left!"}}) {
+        LaunchOn(day, 9);
+        EXPECT_EQ(Cards().back()->currentData->day, 30) << "September has no 31st";
+        EXPECT_EQ(Screen().Find("DaysLeft")->Get<Label>()->Text(), left);
+    }
+}
+
+TEST_F(Calendar, AClaimKeptWithoutItsMonthCountsForTheMonthItIsFoundIn) {
+    Game::Data().WriteKeyedInt(UI_AdventCalendar::claimedItemsKey, 5);
+    Game::Data().Save();
+    LaunchOn(5);
+    EXPECT_FALSE(IsOpen());
+    Play("tap OpenCalendar \n wait 30");
+    EXPECT_THAT(Closed(), testing::SizeIs(5));
+    LaunchOn(3, 8);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(Offers("ClaimPrize"));
+}
+
+TEST_F(Calendar, ItsBadgeStandsWhileTodaysRewardWaits) {
+    UseTable(
+        "1\t1\tArt/UI/IconGift\t\tcoins.5\n"
+        "2\t2\tArt/UI/IconGift\t\t\n");
+    LaunchOn(1);
+    game.Tap("CloseCalendar");
+    EXPECT_TRUE(Badged()) << "the calendar was opened, but its reward is still there";
+    Play("tap OpenCalendar \n tap ClaimPrize \n tap CloseCalendar \n wait 30");
+    EXPECT_FALSE(Badged());
+    LaunchOn(2);
+    EXPECT_FALSE(Badged()) << "today's card leads to another game";
 }
 
 TEST_F(Calendar, GivesALockedPenForGood) {

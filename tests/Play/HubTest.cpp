@@ -271,7 +271,6 @@ TEST_F(Hub, CalendarOpensOverItAndTheBackKeyClosesThatAlone) {
     OpenHub();
     Play("tap OpenCalendar \n until AdventCalendar \n wait 30 \n back");
     ExpectOnly(PanelID::GameSelect);
-    EXPECT_FALSE(OnHub("OpenCalendar/Badge").IsActive());
 }
 
 TEST_F(Hub, BackRetracesWhatTheBarOpenedAndHomeSkipsIt) {

@@ -15,6 +15,7 @@
 #include "Game/SaveData/SaveProfile.h"
 #include "Screens/InLevel/PNL_Currency.h"
 #include "Screens/LevelChoice/LevelPreviewPopup.h"
+#include "SideGames/Calendar/UI_AdventCalendar.h"
 
 using Tandrel::Game;
 
@@ -35,7 +36,6 @@ const char* SeenKeyOf(PanelID screen) {
         case PanelID::PencilSelect: return "PensUpdateSeen";
         case PanelID::DailyChallenges: return "DailyChallengesUpdateSeen";
         case PanelID::MinigameSelect: return "MinigamesUpdateSeen";
-        case PanelID::AdventCalendar: return "CalendarUpdateSeen";
         default: return nullptr;
     }
 }
@@ -105,6 +105,9 @@ void PNL_GameSelect::BtnOpenCurrentLevel() {
 }
 
 bool PNL_GameSelect::UpdateSeen(PanelID screen) {
+    // The calendar's badge stands for a reward that waits today, however often the calendar was opened.
+    if (screen == PanelID::AdventCalendar)
+        return !UI_AdventCalendar::instance || !UI_AdventCalendar::instance->RewardWaiting();
     const char* key = SeenKeyOf(screen);
     return !key || !Game::IsSaveDataValid() || Game::Data().ReadKeyedBool(key);
 }

@@ -22,7 +22,8 @@ public:
     /// Moves the play button on by one level.
     static void IncrementQuickPlay();
 
-    /// Whether the player has been to that screen, whose button wears a badge until then.
+    /// Whether the player has been to that screen, whose button wears a badge until then. The calendar's
+    /// button wears one while today's reward waits.
     static bool UpdateSeen(PanelID screen);
     /// Reaches the file with the next save. Does nothing for a screen without a badge.
     static void SetUpdateSeen(PanelID screen, bool seen);

@@ -14,4 +14,7 @@ void UpdateBadge::OnWake() {
     PanelManager::Instance->OnPanelStateChanged.Connect(*this, [this](PanelID, bool) { Refresh(); });
 }
 
-void UpdateBadge::Refresh() { badge->SetActive(!PNL_GameSelect::UpdateSeen(screen)); }
+void UpdateBadge::Refresh() {
+    if (const bool show = !PNL_GameSelect::UpdateSeen(screen); badge->ActiveSelf() != show)
+        badge->SetActive(show);
+}

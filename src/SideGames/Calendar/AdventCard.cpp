@@ -5,7 +5,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Foundation/Localisation/UILocLabelText.h"
-#include "Platform/Host.h"
 #include "SideGames/Calendar/UI_AdventCalendar.h"
 
 REGISTER_COMPONENT(AdventCard);
@@ -54,7 +53,7 @@ void AdventCard::Init(const AdventData& data, int position, bool claimed) {
     currentData = data;
     index = position;
     isRed = data.day % 2 == 0;
-    isCurrentGame = game && game->title == Platform::Host::Current().device.productName;
+    isCurrentGame = UI_AdventCalendar::instance->IsThisGame(data.game);
     isClaimed = claimed || data.day < UI_AdventCalendar::Today();
 
     redCard->SetActive(isRed);

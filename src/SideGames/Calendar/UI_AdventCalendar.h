@@ -15,7 +15,7 @@ class UILocLabelText;
 }
 
 /// A strip of cards, one for each day of the month in UTC. On this game's cards the player claims that day's
-/// rewards; the others lead to another game's store page. It knows nothing of months or years.
+/// rewards; the others lead to another game's store page. A claim holds for the month in which it was made.
 class UI_AdventCalendar : public BasicPanel {
 public:
     /// A game that has cards. The one whose title is the product's name is this game.
@@ -27,7 +27,8 @@ public:
         std::string link;
     };
 
-    static constexpr std::string_view dataPath = "CSVs/AdventData", claimedItemsKey = "HighestClaimedDay";
+    static constexpr std::string_view dataPath = "CSVs/AdventData", claimedItemsKey = "HighestClaimedDay",
+                                      claimedMonthKey = "HighestClaimedMonth";
 
     static void Describe(Schema<UI_AdventCalendar>& schema);
     static inline Handle<UI_AdventCalendar> instance;
@@ -37,10 +38,15 @@ public:
                                                           bool isTabs);
     /// The day of the month.
     static int Today();
-    /// The day whose reward was collected last, or 0.
+    /// The last day of this month.
+    static int LastDay();
+    /// The day whose reward was collected last, or 0 when that was in another month.
     static int HighestClaimedDay();
     /// Numbers start at 1. Null for one that names no game.
     const GameEntry* GameNumbered(int number) const;
+    bool IsThisGame(int number) const;
+    /// Whether today's card is this game's and its rewards are still to be collected.
+    bool RewardWaiting() const;
 
     /// Reads the table, logging and skipping its malformed rows. Run it before the calendar is first shown.
     void InitializeData();
