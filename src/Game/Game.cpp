@@ -5,6 +5,7 @@
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/UI/Binding/IntField.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "Game/Definitions/SeasonDefinition.h"
 #include "Game/GameState.h"
 #include "Game/SaveData/DataManager.h"
@@ -56,6 +57,7 @@ void Game::Describe(Schema<Game>& schema) {
 void Game::OnWake() {
     Inst = this;
     RegisterDiagnostics();
+    WatchSaves();
     for (const PenClassData& classData : penClassData) classDataLookup[classData.classification] = classData;
     if (!IsSaveDataValid()) return;
 
@@ -95,6 +97,24 @@ void Game::RegisterDiagnostics() {
     report("current_season_index", [](const Game&) { return CurrentSeasonIndex(); });
     report("current_sketchbook_index", &Game::CurrentSketchbookIndex);
     report("current_level_index", &Game::CurrentLevelIndex);
+}
+
+void Game::WatchSaves() {
+    DataManager& manager = DataManager::Instance();
+    manager.OnSaveFailed.Disconnect(*this);
+    manager.OnSaved.Disconnect(*this);
+    // A save writes the whole profile, so the next one that works keeps all that this one could not.
+    manager.OnSaved.Connect(*this, [this] { saveFailureShown = false; });
+    manager.OnSaveFailed.Connect(*this, [this](const std::string& failure) {
+        const PanelManager* panels = PanelManager::Instance ? &*PanelManager::Instance : nullptr;
+        if (saveFailureShown || !panels || !panels->popupController) return;
+        saveFailureShown = true;
+        panels->popupController->PopupOrQueue({.titleLabelsID = LocIDs::Failed,
+                                               .messageLabelsID = LocIDNamed("SaveDataSaveFail"),
+                                               .confirmLabelsID = {LocIDs::Confirm_Ok},
+                                               .popupId = PopupIDs::Default,
+                                               .messageSubstrings = {failure}});
+    });
 }
 
 SaveDataState Game::DataState() { return gameState->dataState; }

@@ -301,6 +301,8 @@ private:
         int sketchbook = 0, level = 0;
     };
 
+    bool saveFailureShown = false;
+
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
@@ -308,6 +310,8 @@ private:
 
     static void LoadData();
     void RegisterDiagnostics();
+    /// Tells the player when their progress could not be written, once until a save works again.
+    void WatchSaves();
     /// Takes over the first season's oldest preference keys.
     void CheckForSerialisationUpdates();
     void BuildPencilTables();

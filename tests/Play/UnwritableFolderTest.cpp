@@ -6,9 +6,9 @@
 
 #include "Game/Game.h"
 #include "Platform/Log.h"
+#include "Support/Permissions.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
-#include "Support/Permissions.h"
 
 namespace {
 
@@ -93,6 +93,29 @@ TEST_P(UnwritableFolder, ANewPlayersProgressIsSavedOnceThereIsRoomAgain) {
 
     Play("restart");
     EXPECT_EQ(Game::TotalStars(), 6);
+}
+
+TEST_P(UnwritableFolder, ThePlayerIsToldOnceEachTimeSavingStopsWorking) {
+    Play("campaign 1");
+    const auto told = [&] {
+        return game.State().find("Your progress could not be saved") != std::string::npos;
+    };
+    for (int spell = 0; spell < 2; ++spell) {
+        SetTroubled(true);
+        Game::AddCoins(5);
+        Play("wait 30");
+        ASSERT_TRUE(told());
+        EXPECT_THAT(game.State(), HasSubstr(GetParam().cause));
+        Play("tap PopupConfirmed \n wait 30");
+        Game::AddCoins(5);
+        Play("wait 30");
+        EXPECT_FALSE(told()) << "once is enough while it stays so";
+
+        SetTroubled(false);
+        Game::AddCoins(5);
+        Play("wait 30");
+        EXPECT_FALSE(told());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnwritableFolder,

@@ -151,6 +151,11 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
         const std::string text = Content::ReadFile(path, extension);
         return text.substr(0, text.size() / 2);
     };
+    // Just after a cell of a row that has more, so that the row is cut short wherever the half falls.
+    const auto cutInARow = [] {
+        const std::string text = Content::ReadFile("Loc_Strings", ".tsv");
+        return text.substr(0, text.find('\t', text.find('\n', text.size() / 2)) + 1);
+    };
     const std::string services = Content::ReadFile("Settings/Services", ".yaml");
     const struct {
         std::string file, text, place, said;
@@ -167,8 +172,7 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
         {"Settings/Services.yaml",
          Replaced(services, "{coinBoostDurationHrs: 2", "{jackpotStarsRequired: 0, coinBoostDurationHrs: 2"),
          "Settings/Services.yaml:4", "jackpotStarsRequired is 0, outside 1 to 1000", true},
-        {"Loc_Strings.tsv", firstHalf("Loc_Strings", ".tsv"),
-         "Loc_Strings.tsv:", "Incorrect number of columns", true},
+        {"Loc_Strings.tsv", cutInARow(), "Loc_Strings.tsv:", "Incorrect number of columns", true},
         {"Art/Devices/Bomb.svg", firstHalf("Art/Devices/Bomb", ".svg"), "Art/Devices/Bomb.svg", "cut short",
          false},
         {"Sound/Play.yaml", "- 1\n", "Sound/Play.yaml:1", "expected a map", false},

@@ -68,12 +68,14 @@ bool DataManager::SaveProfile() {
     if (!settings.processProfileSaves) return true;
     try {
         DataIOUtility::SaveProfile(StoragePath(), *loadedProfile, settings.processingBlock);
-        return true;
     } catch (const std::exception& failure) {
         Log::Error("{0} is unable to save the profile '{1}' as an error occurred. ERROR: {2}", managerName,
                    loadedProfile->name, failure.what());
+        OnSaveFailed.Raise(failure.what());
         return false;
     }
+    OnSaved.Raise();
+    return true;
 }
 
 bool DataManager::ManageRemoteSaveCallback(DataProfile& profile) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Scene/Signal.h"
 #include "Game/SaveData/DataProcessor.h"
 #include "Game/SaveData/DataProfileType.h"
 
@@ -49,7 +50,7 @@ public:
         return std::static_pointer_cast<Profile>(GetProfile(ProfileClass::Of<Profile>()));
     }
 
-    /// Writes the loaded profile. A failure is logged and gives false.
+    /// Writes the loaded profile. A failure is logged, raises `OnSaveFailed` and gives false.
     bool SaveProfile();
     /// Releases the profile. False when there is none, or when the save failed and so it stays loaded.
     bool CloseProfile(bool saveBeforeClose);
@@ -64,6 +65,10 @@ public:
     std::string StoragePath() const;
 
     Settings settings;
+    /// With the path and the cause.
+    Signal<const std::string&> OnSaveFailed;
+    /// After each save that was written.
+    Signal<> OnSaved;
 
 private:
     bool EstablishProfileObject(const ProfileClass& profileType);
