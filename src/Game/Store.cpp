@@ -46,7 +46,10 @@ void Store::SetCoinBoostStartTime(DateTime start) {
 }
 
 TimeSpan Store::CoinBoostRemaining() const {
-    if (cachedCoinBoostStartTime == TimeUtils::DEFAULT) return {};
+    // A start still to come, from a clock put back or a bad value, has not begun: counted from now, it would
+    // run for longer than a boost lasts.
+    if (cachedCoinBoostStartTime == TimeUtils::DEFAULT || cachedCoinBoostStartTime > TimeUtils::Now())
+        return {};
     return cachedCoinBoostStartTime + TimeSpan::FromHours(RemoteSync::CoinBoostDurationHrs()) -
            TimeUtils::Now();
 }

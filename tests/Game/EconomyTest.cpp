@@ -68,6 +68,11 @@ TEST_F(Economy, ARoundPaysForNewStarsAndMoreDuringABoost) {
     engine.Run();
     EXPECT_FALSE(shown);
     EXPECT_EQ(Game::Inst->CoinsForRound(3, 0), 200);
+
+    Store::Inst->SetCoinBoostStartTime(TimeUtils::Now() + TimeSpan::FromDays(365));
+    engine.Run();
+    EXPECT_FALSE(shown) << "a boost that starts next year has not begun";
+    EXPECT_EQ(Game::Inst->CoinsForRound(3, 0), 200);
 }
 
 TEST_F(Economy, PencilsAreSortedAndAnUnknownSelectionFallsBack) {
