@@ -13,7 +13,11 @@
 namespace Quorvant::SaveData {
 namespace {
 
+/// Written members keep the order in which a record lists them.
 using Json = nlohmann::ordered_json;
+/// Read members are looked up by name, and a sorted map takes a wide object in n log n where an ordered one
+/// takes n squared.
+using ReadJson = nlohmann::json;
 
 class Writer final : public ProfileArchive {
 public:
@@ -54,7 +58,7 @@ private:
 
 class Reader final : public ProfileArchive {
 public:
-    Reader(const Json& object, const char* name) : object(object) {
+    Reader(const ReadJson& object, const char* name) : object(object) {
         Expect(object.is_object(), name, "an object");
     }
 
@@ -64,34 +68,34 @@ private:
     }
 
     template <class Number>
-    static bool Fits(const Json& number) {
+    static bool Fits(const ReadJson& number) {
         const double value = number.get<double>();
         return value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max();
     }
 
-    static bool IsInt(const Json& json) { return json.is_number_integer() && Fits<int>(json); }
-    static bool IsFloat(const Json& json) { return json.is_number() && Fits<float>(json); }
+    static bool IsInt(const ReadJson& json) { return json.is_number_integer() && Fits<int>(json); }
+    static bool IsFloat(const ReadJson& json) { return json.is_number() && Fits<float>(json); }
 
-    const Json* Find(const char* name) const {
+    const ReadJson* Find(const char* name) const {
         const auto member = object.find(name);
         return member == object.end() || member->is_null() ? nullptr : &*member;
     }
 
     template <class T, class Test>
     void Read(const char* name, T& value, Test isOfKind, const char* kind) const {
-        const Json* member = Find(name);
+        const ReadJson* member = Find(name);
         if (!member) return;
         Expect(std::invoke(isOfKind, *member), name, kind);
         value = member->get<T>();
     }
 
     void Value(const char* name, bool& value) override {
-        Read(name, value, &Json::is_boolean, "true or false");
+        Read(name, value, &ReadJson::is_boolean, "true or false");
     }
     void Value(const char* name, int& value) override { Read(name, value, IsInt, "a 32-bit integer"); }
     void Value(const char* name, float& value) override { Read(name, value, IsFloat, "a number"); }
     void Value(const char* name, std::string& value) override {
-        Read(name, value, &Json::is_string, "a text");
+        Read(name, value, &ReadJson::is_string, "a text");
     }
 
     void Value(const char* name, std::optional<std::string>& value) override {
@@ -99,14 +103,14 @@ private:
     }
 
     void Record(const char* name, const Members& members) override {
-        if (const Json* member = Find(name)) {
+        if (const ReadJson* member = Find(name)) {
             Reader record(*member, name);
             members(record);
         }
     }
 
     void Records(const char* name, std::size_t, const Reset& reset, const MembersAt& members) override {
-        const Json* array = Find(name);
+        const ReadJson* array = Find(name);
         if (!array) return;
         Expect(array->is_array(), name, "an array");
         reset(array->size());
@@ -117,7 +121,7 @@ private:
         }
     }
 
-    const Json& object;
+    const ReadJson& object;
 };
 
 }  // namespace
@@ -131,7 +135,7 @@ std::string ProfileArchive::ToJson(DataProfile& profile) {
 void ProfileArchive::FromJsonOverwrite(std::string_view text, DataProfile& profile) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.empty() || text == byteOrderMark) return;
-    const Json root = Json::parse(text);
+    const ReadJson root = ReadJson::parse(text);
     Reader reader(root, "the profile");
     profile.Serialise(reader);
 }
