@@ -187,6 +187,33 @@ TEST_F(Progression, OddRecordsInTheFileAreMadeSafe) {
     EXPECT_FALSE(Game::Inst->GetSketchbookUnlockShown(0, 1));
 }
 
+TEST_F(Progression, SavesOfADamagedShapeAreReportedAndKept) {
+    const auto nested = [](int depth) {
+        return R"({"hasExtractedPlayerPrefs":true,"fromAnotherVersion":)" + std::string(depth, '[') +
+               std::string(depth, ']') + "}";
+    };
+    // The file, and why it cannot be read; none when it loads.
+    const std::pair<std::string, std::string> cases[] = {
+        {nested(200'000), "it nests deeper than 64 arrays or objects"},
+        {nested(64), "it nests deeper than 64 arrays or objects"},
+        {nested(63), ""},
+        {R"({"fromAnotherVersion":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[["})",
+         ""}};
+    for (const auto& [save, cause] : cases) {
+        Start(save);
+        engine.Run(30);
+        if (cause.empty()) {
+            EXPECT_EQ(Game::DataState(), SaveDataState::Loaded) << save.substr(0, 80);
+            EXPECT_EQ(Errors(), "");
+            continue;
+        }
+        EXPECT_EQ(Game::DataState(), SaveDataState::Error) << cause;
+        EXPECT_EQ(Game::SaveDataFailure(), SavePath() + " cannot be read: " + cause);
+        EXPECT_NE(Errors().find(cause), std::string::npos);
+        EXPECT_EQ(SaveFile(), save) << cause;
+    }
+}
+
 TEST_F(Progression, AnUnreadableSaveStaysUntouchedUntilThePlayerResets) {
     const std::string damaged = R"({"totalCoins":"many"})";
     for (int run = 0; run < 2; ++run) {

@@ -19,6 +19,32 @@ using Json = nlohmann::ordered_json;
 /// takes n squared.
 using ReadJson = nlohmann::json;
 
+/// Far deeper than any record nests, and shallow enough that nothing that walks the tree runs out of stack.
+constexpr int deepestNesting = 64;
+
+/// Refuses text whose arrays and objects nest deeper than `deepestNesting`, before it is parsed.
+void ExpectShallow(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (inText) {
+            if (letter == '\\')
+                ++at;
+            else if (letter == '"')
+                inText = false;
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > deepestNesting)
+                throw std::runtime_error(
+                    fmt::format("it nests deeper than {} arrays or objects", deepestNesting));
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        }
+    }
+}
+
 class Writer final : public ProfileArchive {
 public:
     Json object = Json::object();
@@ -135,6 +161,7 @@ std::string ProfileArchive::ToJson(DataProfile& profile) {
 void ProfileArchive::FromJsonOverwrite(std::string_view text, DataProfile& profile) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.empty() || text == byteOrderMark) return;
+    ExpectShallow(text);
     const ReadJson root = ReadJson::parse(text);
     Reader reader(root, "the profile");
     profile.Serialise(reader);

@@ -12,7 +12,8 @@ class DataProfile;
 
 /// Carries the members of a record to or from JSON, so that a record lists them once for both ways, in
 /// `void Serialise(ProfileArchive&)`. On reading, a missing or null member keeps its value, unknown members
-/// are ignored, and one of the wrong type raises an exception that names it.
+/// are ignored, and one of the wrong type, or text that nests too deep, raises an exception that names the
+/// fault.
 class ProfileArchive {
 public:
     /// The profile's serialised members as compact JSON.
