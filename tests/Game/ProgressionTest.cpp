@@ -198,7 +198,15 @@ TEST_F(Progression, SavesOfADamagedShapeAreReportedAndKept) {
         {nested(64), "it nests deeper than 64 arrays or objects"},
         {nested(63), ""},
         {R"({"fromAnotherVersion":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[["})",
-         ""}};
+         ""},
+        {R"({"seasonData":null})", "'seasonData' is null, not an array"},
+        {R"({"keyedData":null})", "'keyedData' is null, not an array"},
+        {R"({"penData":null,"challengeData":[]})", "'penData' is null, not an array"},
+        {R"({"challengeData":null})", "'challengeData' is null, not an array"},
+        {R"({"drawInData":null})", "'drawInData' is null, not an array"},
+        {R"({"seasonData":[{"name":"a","sketchbooks":[{"levels":null}]}]})",
+         "'levels' is null, not an array"},
+        {R"({"seasonData":[{"name":"a","sketchbooks":null}]})", "'sketchbooks' is null, not an array"}};
     for (const auto& [save, cause] : cases) {
         Start(save);
         engine.Run(30);

@@ -136,8 +136,11 @@ private:
     }
 
     void Records(const char* name, std::size_t, const Reset& reset, const MembersAt& members) override {
-        const ReadJson* array = Find(name);
-        if (!array) return;
+        const auto member = object.find(name);
+        if (member == object.end()) return;
+        // A list is written as [] when empty, so a null one is damage, not "nothing saved".
+        if (member->is_null()) throw std::runtime_error(fmt::format("'{}' is null, not an array", name));
+        const ReadJson* array = &*member;
         Expect(array->is_array(), name, "an array");
         reset(array->size());
         for (std::size_t index = 0; index < array->size(); ++index) {

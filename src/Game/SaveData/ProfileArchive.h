@@ -11,9 +11,9 @@ namespace Quorvant::SaveData {
 class DataProfile;
 
 /// Carries the members of a record to or from JSON, so that a record lists them once for both ways, in
-/// `void Serialise(ProfileArchive&)`. On reading, a missing or null member keeps its value, unknown members
-/// are ignored, and one of the wrong type, or text that nests too deep, raises an exception that names the
-/// fault.
+/// `void Serialise(ProfileArchive&)`. On reading, a missing member, or a null one other than a list, keeps
+/// its value, and unknown members are ignored; a member of the wrong type, a null list and text that nests
+/// too deep raise an exception that names the fault.
 class ProfileArchive {
 public:
     /// The profile's serialised members as compact JSON.
