@@ -78,12 +78,15 @@ std::string Noise() {
 }
 
 TEST_F(DamagedSave, IsNamedOnTheTitleAndKeptAsideByAReset) {
-    // The file itself, or a folder in its place.
-    for (const std::string inside : {"", "/in the way"}) {
+    // The file itself, or a folder in its place; what it holds; why it cannot be read.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", Noise(), "not a whole number of cipher blocks"},
+        {"", "", "the file is empty"},
+        {"/in the way", Noise(), "Is a directory"}};
+    for (const auto& [inside, bytes, cause] : cases) {
         game.Quit();
         fs::remove_all(saveFolder);
-        Files::Replace(path + inside, Noise());
-        const char* cause = inside.empty() ? "not a whole number of cipher blocks" : "Is a directory";
+        Files::Replace(path + inside, bytes);
         errors.clear();
         StartAndTap();
 
@@ -91,11 +94,11 @@ TEST_F(DamagedSave, IsNamedOnTheTitleAndKeptAsideByAReset) {
         EXPECT_THAT(PopupText(), AllOf(HasSubstr("could not be loaded"),
                                        HasSubstr(path + " cannot be read: "), HasSubstr(cause)));
         EXPECT_THAT(errors, Contains(AllOf(HasSubstr(path), HasSubstr(cause))));
-        EXPECT_EQ(Files::Read(path + inside), Noise());
+        EXPECT_EQ(Files::Read(path + inside), bytes);
 
         Play("tap Confirm \n wait 30");
         EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Loaded) << cause;
-        EXPECT_EQ(Files::Read(path + ".damaged" + inside), Noise());
+        EXPECT_EQ(Files::Read(path + ".damaged" + inside), bytes);
         game.Restart();
         EXPECT_EQ(Game::DataState(), Tandrel::SaveDataState::Loaded) << "the new save is on disk";
     }

@@ -50,6 +50,9 @@ std::shared_ptr<DataProfile> LoadProfile(const std::string& filePath, const Prof
     try {
         std::optional<std::string> bytes = Platform::Files::Read(filePath, largestProfileBytes);
         if (!bytes) return nullptr;
+        // Plain JSON that is empty changes nothing, but no stage writes nothing.
+        if (bytes->empty() && !processingBlock.Processors().empty())
+            throw std::runtime_error("the file is empty");
 
         MemoryStream file(std::move(*bytes));
         StreamStack streams(file, processingBlock, &ADataProcessor::LoadData);
