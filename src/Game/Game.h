@@ -108,6 +108,7 @@ public:
 
     // These three reach the file with the next save.
     /// Rounds won since a level last offered a lucky ticket.
+    static constexpr std::string_view eorProgressKey = "EorProgress";
     static int EorProgress();
     static void SetEorProgress(int rounds);
     /// Of the level that was won last, or -1.

@@ -8,7 +8,6 @@
 namespace Tandrel {
 namespace {
 
-constexpr std::string_view eorProgressKey = "EorProgress";
 constexpr std::string_view previousLevelKey = "PreviousOverallLevelIndex";
 constexpr std::string_view previousChallengeKey = "PreviousChallengeLevelIndex";
 

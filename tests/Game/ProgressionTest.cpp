@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Localisation/LocIDs.h"
 #include "Foundation/UI/Panels/PanelManager.h"
@@ -185,6 +187,48 @@ TEST_F(Progression, OddRecordsInTheFileAreMadeSafe) {
     EXPECT_LE(Game::LuckyPenProgress(), 1);
     EXPECT_TRUE(Game::Inst->GetSketchbookUnlockShown(0, 0));
     EXPECT_FALSE(Game::Inst->GetSketchbookUnlockShown(0, 1));
+}
+
+TEST_F(Progression, CountsOutOfRangeAreBoundedAndWhatIsMovedOrSkippedNamesTheSave) {
+    const auto save = [](int coins, int hints, int tickets, int rounds, int day) {
+        return fmt::format(
+            R"({{"hasExtractedPlayerPrefs":true,"totalCoins":{},"hintsAvailable":{},"luckyTickets":{},)"
+            R"("keyedData":[{{"key":"EorProgress","type":0,"data":"{}"}},)"
+            R"({{"key":"HighestClaimedDay","type":0,"data":"{}"}},)"
+            R"({{"key":"DrawInLevelIndex","type":0,"data":"two"}}]}})",
+            coins, hints, tickets, rounds, day);
+    };
+    // What the file holds, what is read, and the values that the warnings give.
+    const std::tuple<std::array<int, 5>, std::array<int, 5>, std::vector<std::string>> cases[] = {
+        {{-500, -3, -2, -100, 999}, {0, 0, 0, 0, 31}, {"-500", "-3", "-2", "-100", "999"}},
+        {{7, 2, 1, 3, 31}, {7, 2, 1, 3, 31}, {}},
+        {{0, 0, 0, 0, -1}, {0, 0, 0, 0, 0}, {"-1"}}};
+    for (const auto& [held, read, moved] : cases) {
+        Start(save(held[0], held[1], held[2], held[3], held[4]));
+        const std::string cause = fmt::format("{}", fmt::join(held, " "));
+        EXPECT_EQ(Game::DataState(), SaveDataState::Loaded) << cause;
+        EXPECT_EQ((std::array{Game::TotalCoins(), Game::HintsAvailable(), Game::LuckyTickets(),
+                              Game::EorProgress(), Game::Data().ReadKeyedInt("HighestClaimedDay")}),
+                  read)
+            << cause;
+        std::vector<std::string> warnings;
+        for (const std::string& line : engine.TakeWarnings())
+            if (line.find(SavePath()) != std::string::npos) warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), moved.size()) << cause;
+        for (std::size_t at = 0; at < moved.size(); ++at)
+            EXPECT_NE(warnings[at].find(" as " + moved[at] + ","), std::string::npos) << warnings[at];
+        EXPECT_EQ(Errors(),
+                  SavePath() +
+                      " failed to parse the data 'two' stored under the key 'DrawInLevelIndex' to an "
+                      "integer. Skipping\n");
+
+        ASSERT_TRUE(Game::Data().Save());
+        EXPECT_TRUE(SaveFileHolds(fmt::format(R"("totalCoins":{},"hintsAvailable":{},"luckyTickets":{},)",
+                                              read[0], read[1], read[2])))
+            << SaveFile();
+        EXPECT_TRUE(
+            SaveFileHolds(fmt::format(R"({{"key":"HighestClaimedDay","type":0,"data":"{}"}})", read[4])));
+    }
 }
 
 TEST_F(Progression, SavesOfADamagedShapeAreReportedAndKept) {

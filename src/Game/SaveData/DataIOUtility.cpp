@@ -60,6 +60,7 @@ std::shared_ptr<DataProfile> LoadProfile(const std::string& filePath, const Prof
         streams.Close();
 
         profile = profileType.create();
+        profile->name = filePath;
         ProfileArchive::FromJsonOverwrite(text, *profile);
     } catch (const std::system_error& failure) {
         throw UnreadableFile(fmt::format("{} cannot be read: {}", filePath, failure.code().message()));

@@ -21,6 +21,7 @@ public:
 
 /// A new profile read from the file through the stages, or null when there is no such file. A file that
 /// cannot be read, is damaged, is too large, or is empty while stages would undo it raises `UnreadableFile`.
+/// While it is read the profile is named after the file, so that what its reading logs names the file.
 std::shared_ptr<DataProfile> LoadProfile(const std::string& filePath, const ProfileClass& profileType,
                                          const DataProcessingBlock& processingBlock);
 template <class Profile>

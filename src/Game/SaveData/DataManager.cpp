@@ -56,7 +56,10 @@ std::shared_ptr<DataProfile> DataManager::LoadOrCreate(const ProfileClass& profi
         base = settings.defaultDataProfile.get();
     }
     auto profile = base ? DataIOUtility::CloneProfileFromBase(*base, profileType) : profileType.create();
-    if (profile) profile->ProcessPostDeserialisation();
+    if (profile) {
+        profile->name = StoragePath();
+        profile->ProcessPostDeserialisation();
+    }
     return profile;
 }
 

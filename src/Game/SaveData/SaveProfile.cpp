@@ -1,12 +1,15 @@
 #include "Game/SaveData/SaveProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Foundation/Localisation/LocIDs.h"
 #include "Game/Game.h"
 #include "Game/SaveData/DataProfileType.h"
 #include "Game/SaveData/ProfileArchive.h"
 #include "LevelPlay/Pencils/Pencil.h"
+#include "Platform/Log.h"
+#include "SideGames/Calendar/UI_AdventCalendar.h"
 
 namespace Tandrel {
 namespace {
@@ -16,6 +19,8 @@ using Quorvant::SaveData::ProfileClass;
 const bool registered = ProfileClass::Register(ProfileClass::Of<SaveProfile>());
 
 constexpr std::string_view initialSketchbooksKey = "UnlockedInitialSketchbooks";
+// A day of the month.
+constexpr int lastCalendarDay = 31;
 
 template <class Record, class Key>
 Record& FindOrAdd(std::map<Key, Record>& lookup, Key Record::*keyMember, const Key& key) {
@@ -123,20 +128,49 @@ void SaveProfile::ProcessPostDeserialisation() {
     challengeLookup = ToLookup(challengeData, &ChallengeLevelData::path);
 }
 
-// Ratings index tables, and a meter pays out once for each whole number that it has passed.
+// Ratings index tables, a meter pays out once for each whole number that it has passed, counts of what the
+// player holds are shown and spent, and the calendar offers the days after the last one claimed.
 void SaveProfile::KeepValuesInRange() {
-    const auto clampLevel = [](SaveLevelData& level) {
-        level.rating = std::clamp(level.rating, 0, SaveLevelData::MaxRating);
-        level.luckyPenAwardedLevel = std::clamp(level.luckyPenAwardedLevel, 0, SaveLevelData::MaxRating);
+    const auto bound = [this]<class T>(T& value, T low, T high, std::string_view what) {
+        const T bounded = std::clamp(value, low, high);
+        if (value == bounded) return;
+        Log::Warning("{0} gives {1} as {2}, out of range: {3} is used instead", name, what, value, bounded);
+        value = bounded;
     };
-    for (SeasonData& season : seasonData)
-        for (SketchbookData& sketchbook : season.sketchbooks)
-            std::ranges::for_each(sketchbook.levels, clampLevel);
-    for (ChallengeLevelData& challenge : challengeData) clampLevel(challenge.data);
-    for (SideGameProgressData& drawing : drawInData)
-        drawing.rating = std::clamp(drawing.rating, 0, SideGameProgressData::MaxRating);
-    luckyPenProgress = Clamp01(luckyPenProgress);
-    itemDrawProgress = Clamp01(itemDrawProgress);
+    const auto boundLevel = [&](SaveLevelData& level, std::string_view where) {
+        bound(level.rating, 0, SaveLevelData::MaxRating, fmt::format("{} rating", where));
+        bound(level.luckyPenAwardedLevel, 0, SaveLevelData::MaxRating,
+              fmt::format("{} lucky-pen level", where));
+    };
+    for (SeasonData& season : seasonData) {
+        for (std::size_t book = 0; book < season.sketchbooks.size(); ++book) {
+            std::deque<SaveLevelData>& levels = season.sketchbooks[book].levels;
+            for (std::size_t level = 0; level < levels.size(); ++level)
+                boundLevel(levels[level],
+                           fmt::format("the season '{}' level {}.{}", season.name, book, level));
+        }
+    }
+    for (ChallengeLevelData& challenge : challengeData)
+        boundLevel(challenge.data, fmt::format("the daily challenge '{}'", challenge.path));
+    for (SideGameProgressData& drawing : drawInData) {
+        bound(drawing.rating, 0, SideGameProgressData::MaxRating,
+              fmt::format("the drawing '{}' rating", drawing.path));
+    }
+    bound(luckyPenProgress, 0.0f, 1.0f, "the lucky-pen meter");
+    bound(itemDrawProgress, 0.0f, 1.0f, "the item-draw meter");
+
+    constexpr int most = std::numeric_limits<int>::max();
+    bound(totalCoins, 0, most, "the coins");
+    bound(hintsAvailable, 0, most, "the hints");
+    bound(luckyTickets, 0, most, "the lucky tickets");
+    const auto boundKeyed = [&](std::string_view key, int high) {
+        // An absent key, or one of another type, reads as the low end and is left as it is.
+        int value = ReadKeyedInt(key, 0);
+        bound(value, 0, high, fmt::format("the keyed value '{}'", key));
+        if (value != ReadKeyedInt(key, 0)) WriteKeyedInt(key, value);
+    };
+    boundKeyed(Game::eorProgressKey, most);
+    boundKeyed(UI_AdventCalendar::claimedItemsKey, lastCalendarDay);
 }
 
 }  // namespace Tandrel
