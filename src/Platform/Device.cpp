@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 namespace {
@@ -19,14 +20,23 @@ std::unique_ptr<T, void (*)(void*)> Owned(T* fromSdl) {
     return {fromSdl, SDL_free};
 }
 
+/// The variable's value when it names a folder from the root; a relative or empty one is ignored.
+std::optional<fs::path> AbsoluteFolder(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    if (!value || *value != '/') return std::nullopt;
+    return fs::path(value);
+}
+
 std::string UserDataFolder() {
 #if !defined(__ANDROID__) && !defined(__APPLE__)
     // SDL would create the folder, even for a run that is then given another one.
-    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "wendrig";
-    if (const char* home = SDL_getenv("HOME"); home && *home) return fs::path(home) / ".local/share/wendrig";
-#endif
+    if (const auto data = AbsoluteFolder("XDG_DATA_HOME")) return *data / "wendrig";
+    if (const auto home = AbsoluteFolder("HOME")) return *home / ".local/share/wendrig";
+    return "";
+#else
     const auto folder = Owned(SDL_GetPrefPath("", "wendrig"));
     return folder ? folder.get() : "";
+#endif
 }
 
 }  // namespace
@@ -68,9 +78,12 @@ std::string FindContentFolder() {
 }
 
 void PrepareDataFolder(const std::string& folder) {
+    if (folder.empty())
+        throw std::runtime_error(
+            "There is no folder for the player's files: set HOME to the user's home folder, or give one with "
+            "--data-dir");
     std::error_code error;
-    if (folder.empty()) error = std::make_error_code(std::errc::invalid_argument);
-    if (!error) fs::create_directories(folder, error);
+    fs::create_directories(folder, error);
     if (!error && !fs::is_directory(folder, error) && !error)
         error = std::make_error_code(std::errc::not_a_directory);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0)

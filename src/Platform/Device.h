@@ -21,7 +21,8 @@ struct Device {
     std::string operatingSystem = "Linux";
     std::string appId = "com.example.wendrig";
     std::string productName = "Wendrig To Draw";
-    /// Where the player's files live. It is created as a run begins.
+    /// Where the player's files live. It is created as a run begins. On a desktop it is found from an
+    /// absolute XDG_DATA_HOME, else from an absolute HOME, else it is empty and the game does not start.
     std::string dataFolder;
 };
 
@@ -32,7 +33,7 @@ std::string_view Version();
 /// The nearest folder named "content" beside or above the executable; raises an exception without one.
 std::string FindContentFolder();
 /// Makes the data folder if it is missing; raises an exception that names it when the player's files cannot
-/// be kept there.
+/// be kept there, or that says how to give one when it is empty.
 void PrepareDataFolder(const std::string& folder);
 
 }  // namespace Platform

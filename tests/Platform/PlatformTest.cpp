@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <set>
 #include <system_error>
 
@@ -178,7 +181,7 @@ TEST(DataFolder, IsMadeOrNamedWithWhyItCannotHoldThePlayersFiles) {
     EXPECT_NO_THROW(PrepareDataFolder(made));
     EXPECT_TRUE(std::filesystem::is_directory(made));
     Files::Replace(folder.Path() + "/file", "x");
-    for (const std::string& bad : {folder.Path() + "/file", folder.Path() + "/file/below", std::string()}) {
+    for (const std::string& bad : {folder.Path() + "/file", folder.Path() + "/file/below"}) {
         try {
             PrepareDataFolder(bad);
             ADD_FAILURE() << bad;
@@ -187,6 +190,44 @@ TEST(DataFolder, IsMadeOrNamedWithWhyItCannotHoldThePlayersFiles) {
                 << failure.what();
         }
     }
+    try {
+        PrepareDataFolder("");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("set HOME"), std::string::npos) << failure.what();
+        EXPECT_NE(std::string(failure.what()).find("--data-dir"), std::string::npos) << failure.what();
+    }
+}
+
+TEST(DataFolder, IsFoundOnlyFromAbsoluteFolders) {
+    const auto kept = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto data = kept("XDG_DATA_HOME"), home = kept("HOME");
+    const auto set = [](const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    // XDG_DATA_HOME, HOME, and the folder found from them.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/data", "/home/p", "/data/wendrig"},
+        {"relative/x", "/home/p", "/home/p/.local/share/wendrig"},
+        {"", "/home/p", "/home/p/.local/share/wendrig"},
+        {nullptr, "/home/p", "/home/p/.local/share/wendrig"},
+        {"", "", ""},
+        {nullptr, nullptr, ""},
+        {"relative/x", "relative/home", ""}};
+    for (auto [dataHome, userHome, found] : cases) {
+        set("XDG_DATA_HOME", dataHome);
+        set("HOME", userHome);
+        EXPECT_EQ(Device::Detect().dataFolder, found) << (dataHome ? dataHome : "unset");
+    }
+    set("XDG_DATA_HOME", data ? data->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 TEST_F(PlatformTest, HttpReportsFailuresAndReadsNoLocalFiles) {
