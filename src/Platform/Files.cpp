@@ -19,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
-
 [[noreturn]] void Fail(int code, const char* action, const std::string& path) {
     throw std::system_error(code, std::generic_category(), std::string("Cannot ") + action + " " + path);
 }
@@ -67,9 +65,23 @@ void RefuseSpecialFile(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path, std::size_t limit) {
-    const File file = Open(path, "rbe");
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (!file) Fail(errno, "read", path);
+    // Without waiting for a writer, should a pipe stand in the file's place.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (descriptor < 0) Fail(errno, "read", path);
+    const File file = {fdopen(descriptor, "rb"), std::fclose};
+    if (!file) {
+        const int code = errno;
+        close(descriptor);
+        Fail(code, "read", path);
+    }
+    // A pipe or a device could give bytes for ever, and a folder gives none.
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail(errno, "read", path);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EPERM, std::generic_category(),
+                                "Cannot read " + path + ", which is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) Fail(EFBIG, "read", path);
     std::string bytes;
     char block[16 * 1024];
     while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {

@@ -10,7 +10,8 @@
 /// Whole files. A failure raises `std::system_error`, which names the path and carries the system's code.
 namespace Platform::Files {
 
-/// The file's bytes, or nothing when there is no such file. A file longer than `limit` fails as too large.
+/// The file's bytes, or nothing when there is no such file. A file longer than `limit` fails as too large,
+/// and a folder, device or pipe in the file's place fails at once, unread.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 /// Writes beside the file under a name of its own, flushes, renames and syncs the folder, so that a kill, a
 /// power cut or a full disk leaves the previous file whole. Missing folders are created. A folder, device or

@@ -158,6 +158,34 @@ TEST_F(PlatformTest, DamagedPreferencesAreReportedAndSetAside) {
     }
 }
 
+TEST_F(PlatformTest, OnlyARegularFileIsRead) {
+    const std::string pipe = folder / "pipe", device = folder / "zeros", inTheWay = folder / "folder";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    std::filesystem::create_directory(inTheWay);
+    for (const std::string& path : {pipe, device, inTheWay}) {
+        try {
+            Files::Read(path);
+            ADD_FAILURE() << path;
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path + ", which is not a regular file"),
+                      std::string::npos);
+        }
+        // Preferences in such a place are set aside, as damaged ones are, and never waited for.
+        const std::string prefs = folder / "prefs.json";
+        std::filesystem::rename(path, prefs);
+        log.clear();
+        Preferences preferences(prefs);
+        EXPECT_NE(log.find(prefs + ", which is not a regular file"), log.npos) << log;
+        EXPECT_FALSE(Files::Exists(prefs));
+        std::filesystem::remove_all(prefs + ".damaged");
+    }
+    const std::string small = folder / "small";
+    Files::Replace(small, "small");
+    EXPECT_THROW(Files::Read(small, 4), std::system_error);
+    EXPECT_EQ(Files::Read(small, 5), "small");
+}
+
 TEST(FramePacer, JitterIsHiddenAndStallsAreNot) {
     constexpr double beat = FramePacer::beat;
     FramePacer pacer;
