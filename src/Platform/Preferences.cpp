@@ -1,13 +1,97 @@
 #include "Platform/Preferences.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "Platform/Files.h"
 #include "Platform/JsonFile.h"
 #include "Platform/Log.h"
 
 namespace Platform {
+namespace {
+
+/// More keys than this are left out of the warning's list.
+constexpr int namedSkips = 10;
+
+}  // namespace
+
+/// Takes the file's one flat object straight into the store, without building it as JSON first: one key
+/// costs the same however many come before it. A key of a kind that the store cannot hold is left out.
+class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit Reader(Preferences& preferences) : preferences(preferences) {}
+
+    void WarnOfSkipped() const {
+        for (int i = 0; i < std::min<int>(std::ssize(skipped), namedSkips); ++i)
+            Log::Warning("The preference '{}' in {} is neither a number nor a text, and is left out",
+                         skipped[i], preferences.path);
+        if (std::ssize(skipped) > namedSkips)
+            Log::Warning("{} other preferences in {} are left out as well", std::ssize(skipped) - namedSkips,
+                         preferences.path);
+    }
+
+    bool null() override { return Skip(); }
+    bool boolean(bool) override { return Skip(); }
+    bool number_integer(number_integer_t value) override {
+        if (value >= INT_MIN && value <= INT_MAX) return Keep(static_cast<int>(value));
+        return Keep(static_cast<double>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value <= INT_MAX) return Keep(static_cast<int>(value));
+        return Keep(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Keep(value); }
+    bool string(string_t& value) override { return Keep(std::move(value)); }
+    bool binary(binary_t&) override { return Skip(); }
+    bool key(string_t& name) override {
+        if (depth == 1) current = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override {
+        if (depth == 0) throw NotAnObject();
+        return Open();
+    }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw std::runtime_error(error.what());
+    }
+
+private:
+    static std::runtime_error NotAnObject() { return std::runtime_error("it is not a JSON object"); }
+
+    bool Open() {
+        if (depth == 1) Skip();
+        if (++depth > deepestJson) throw TooDeep();
+        return true;
+    }
+    bool Close() {
+        --depth;
+        return true;
+    }
+    bool Keep(Value value) {
+        if (depth == 0) throw NotAnObject();
+        if (depth == 1) preferences.values.insert_or_assign(current, std::move(value));
+        return true;
+    }
+    bool Skip() {
+        if (depth == 0) throw NotAnObject();
+        if (depth == 1) {
+            // The later of two values under one key is the one that holds.
+            preferences.values.erase(current);
+            skipped.push_back(current);
+        }
+        return true;
+    }
+
+    Preferences& preferences;
+    int depth = 0;
+    std::string current;
+    std::vector<std::string> skipped;
+};
 
 Preferences::Preferences(std::string path) : path(std::move(path)) {
     try {
@@ -24,21 +108,11 @@ Preferences::Preferences(std::string path) : path(std::move(path)) {
 }
 
 void Preferences::Load() {
-    const auto text = Files::Read(path);
+    const auto text = Files::Read(path, largestFile);
     if (!text) return;
-    const Json stored = ParseJsonObject(*text);
-    for (const auto& [key, value] : stored.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (!value.is_number()) {
-            throw std::runtime_error(fmt::format("'{}' is neither a number nor a text", key));
-        } else if (const double number = value;
-                   value.is_number_integer() && number >= INT_MIN && number <= INT_MAX) {
-            values[key] = value.get<int>();
-        } else {
-            values[key] = number;
-        }
-    }
+    Reader reader(*this);
+    nlohmann::json::sax_parse(*text, &reader);
+    reader.WarnOfSkipped();
 }
 
 template <class T>
@@ -85,9 +159,11 @@ void Preferences::DeleteKey(std::string_view key) { changed |= values.erase(std:
 void Preferences::Save() {
     if (!changed) return;
     Json stored = Json::object();
-    for (const auto& entry : values) {
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-    }
+    // The keys are unique and in order already: looking each one up in the object would cost a pass over it.
+    auto& members = stored.get_ref<Json::object_t&>();
+    members.reserve(values.size());
+    for (const auto& [key, held] : values)
+        std::visit([&](const auto& value) { members.emplace_back(key, value); }, held);
     changed = !WriteJsonFile(path, stored);
 }
 

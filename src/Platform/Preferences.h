@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,7 +12,12 @@ namespace Platform {
 /// A read gives its fallback when the key is missing or holds another type.
 class Preferences {
 public:
-    /// Loads the file, if any. A damaged one is reported and set aside, and the store starts empty.
+    /// Far more than the store ever holds, and few enough keys to read at once.
+    static constexpr std::size_t largestFile = 1 << 20;
+
+    /// Loads the file, if any. A key that holds neither a number nor a text is left out with a warning.
+    /// A file that is not one JSON object, is larger than `largestFile` or is not a regular file is reported
+    /// and set aside, and the store starts empty.
     explicit Preferences(std::string path);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -29,6 +35,7 @@ public:
     void Save();
 
 private:
+    class Reader;
     using Value = std::variant<int, double, std::string>;
 
     void Load();

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <tuple>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "Platform/Device.h"
 #include "Platform/Files.h"
@@ -144,18 +144,41 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {
 
 TEST_F(PlatformTest, DamagedPreferencesAreReportedAndSetAside) {
     const std::string path = folder / "prefs.json";
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"a": 1, "b)", ".damaged"}, {"[1]", ".damaged2"}, {R"({"a": 1, "b": {}})", ".damaged3"}};
-    for (auto [text, keptAs] : cases) {
+    const std::string deep =
+        R"({"a": 1, "b": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string large = R"({"a": 1, "b": ")" + std::string(Preferences::largestFile, 'x') + "\"}";
+    const std::pair<std::string, const char*> cases[] = {{R"({"a": 1, "b)", "[json.exception.parse_error"},
+                                                         {"[1]", "it is not a JSON object"},
+                                                         {R"("a")", "it is not a JSON object"},
+                                                         {deep, "it is nested deeper than 64 levels"},
+                                                         {large, "File too large"}};
+    int kept = 0;
+    for (const auto& [text, cause] : cases) {
         log.clear();
         Files::Replace(path, text);
         Preferences preferences(path);
         EXPECT_FALSE(preferences.HasKey("a"));
         EXPECT_NE(log.find(path), log.npos);
+        EXPECT_NE(log.find(cause), log.npos) << log;
         preferences.SetInt("c", 1);
         preferences.Save();
-        EXPECT_EQ(Files::Read(path + keptAs), text);
+        EXPECT_EQ(Files::Read(path + (++kept == 1 ? ".damaged" : ".damaged" + std::to_string(kept))), text);
     }
+}
+
+TEST_F(PlatformTest, APreferenceOfAKindThatTheStoreCannotHoldIsLeftOutAlone) {
+    const std::string path = folder / "prefs.json";
+    Files::Replace(path,
+                   R"({"coins": 5000, "flag": true, "none": null, "list": [[1], {"a": [2]}], "text": "3",)"
+                   R"( "big": 3000000000, "half": 2.5, "whole": 4.0, "coins": 6000})");
+    Preferences preferences(path);
+    for (const char* key : {"flag", "none", "list"}) {
+        EXPECT_FALSE(preferences.HasKey(key)) << key;
+        EXPECT_NE(log.find(fmt::format("The preference '{}' in {} is neither", key, path)), log.npos) << log;
+    }
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+
+    EXPECT_EQ(preferences.GetFloat("big"), 3e9f);
 }
 
 TEST_F(PlatformTest, OnlyARegularFileIsRead) {

@@ -6,11 +6,13 @@
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Node.h"
 #include "Engine/UI/Label.h"
+#include "Foundation/Localisation/LocManager.h"
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
+#include "Game/Settings.h"
 #include "Platform/Log.h"
 #include "Platform/Preferences.h"
 #include "Support/Permissions.h"
@@ -151,6 +153,28 @@ TEST_F(DamagedSave, OlderRatingsLeftBehindByAFailedSaveDoNotLowerNewerOnes) {
     EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 3), 3);
     game.Quit();
     EXPECT_FALSE(Platform::Preferences(prefs).HasKey("StarRating_0_3"));
+}
+
+TEST_F(DamagedSave, APreferenceOfAnotherKindIsLeftOutAndTheRestTakenOver) {
+    game.Quit();
+    for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
+    Files::Replace(prefs,
+                   R"({"TotalCoins": 5000, "StarRating_0_0_0": 3, "SoundMuted": 1, "CurrentLanguage": 2,)"
+                   R"( "UnusedFlag": true})");
+    std::vector<std::string> warnings;
+    const Log::Sink kept = Log::SetSink([&](Log::Level level, std::string_view line) {
+        (level == Log::Level::Error ? errors : warnings).emplace_back(line);
+    });
+    game.Restart();
+    Log::SetSink(kept);
+
+    EXPECT_EQ(Game::TotalCoins(), 5000);
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 0), 3);
+    EXPECT_TRUE(Tandrel::Settings::SoundMuted());
+    EXPECT_EQ(Quorvant::LocManager::Instance()->CurrentLanguage(), LocLanguages::Chinese_Simplified);
+    EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("'UnusedFlag'"), HasSubstr(prefs))));
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(Files::Exists(prefs + ".damaged"));
 }
 
 TEST_F(DamagedSave, BrokenSettingsAreReportedAsBrokenContentAndLeaveTheSaveAlone) {
