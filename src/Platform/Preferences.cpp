@@ -1,6 +1,7 @@
 #include "Platform/Preferences.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -130,6 +131,24 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     if (const int* whole = Find<int>(key)) return static_cast<float>(*whole);
     const double* value = Find<double>(key);
     return value ? static_cast<float>(*value) : fallback;
+}
+
+std::optional<int> Preferences::GetWhole(std::string_view key, int fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    if (const int* whole = std::get_if<int>(&found->second)) return *whole;
+    if (const double* number = std::get_if<double>(&found->second);
+        number && std::trunc(*number) == *number && *number >= INT_MIN && *number <= INT_MAX)
+        return static_cast<int>(*number);
+    if (const std::string* text = std::get_if<std::string>(&found->second)) {
+        int whole = 0;
+        const char* end = text->data() + text->size();
+        if (const auto [at, error] = std::from_chars(text->data(), end, whole);
+            error == std::errc() && at == end)
+            return whole;
+    }
+    Log::Warning("The preference '{}' in {} is not a whole number, and is left out", key, path);
+    return std::nullopt;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     /// Also reads a whole number.
     float GetFloat(std::string_view key, float fallback = 0) const;
+    /// A whole number, also one kept as a text ("3") or with a point (3.0); `fallback` when the key is
+    /// missing, and nothing, with a warning that names the file and the key, when it holds anything else.
+    std::optional<int> GetWhole(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
 

@@ -1,4 +1,7 @@
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <variant>
 
 #include "Engine/Assets/Schema.h"
 #include "Foundation/Localisation/LocIDs.h"
@@ -19,6 +22,11 @@ using Tandrel::SaveDataState;
 namespace {
 
 using Position = std::array<int, 3>;  // season, sketchbook, level
+
+template <class... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
 
 class Progression : public CampaignFixture {
 protected:
@@ -331,6 +339,46 @@ TEST_F(Progression, OlderPreferencesAreMergedOnce) {
     EXPECT_EQ(Game::TotalCoins(), 10);
     EXPECT_EQ(Game::Inst->GetStarRating(0, 1, 0), 2);
     EXPECT_FALSE(Prefs().HasKey("StarRating_1_0"));
+}
+
+TEST_F(Progression, OlderValuesAreReadAsWholeNumbersAndNeverLowerARating) {
+    // For each level of the first season: the rating held, the older first-season value, the rating after.
+    using Older = std::variant<int, float, const char*>;
+    const std::tuple<Position, int, Older, int> levels[] = {
+        {{0, 0, 0}, 0, "2", 2}, {{0, 0, 1}, 1, 2.0f, 2}, {{0, 1, 0}, 3, 1, 3}, {{0, 1, 1}, 1, 2.5f, 1}};
+    const auto keyOf = [](const Position& level) {
+        return fmt::format("StarRating_{}_{}", level[1], level[2]);
+    };
+    beforeLoad = [&] {
+        for (const auto& [level, held, older, after] : levels) {
+            const std::string key = keyOf(level);
+            std::visit(Overloaded{[&](int value) { Prefs().SetInt(key, value); },
+                                  [&](float value) { Prefs().SetFloat(key, value); },
+                                  [&](const char* value) { Prefs().SetString(key, value); }},
+                       older);
+        }
+        Prefs().SetString("TotalCoins", "5000");
+        Prefs().SetFloat("HintsAvailable", 4);
+        Prefs().SetString("TotalDeaths", "many");
+    };
+    Start(
+        R"({"totalDeaths":7,"seasonData":[{"name":"a","sketchbooks":[{"levels":[{"rating":0},{"rating":1}]},)"
+        R"({"levels":[{"rating":3},{"rating":1}]}]}]})");
+
+    for (const auto& [level, held, older, after] : levels) {
+        EXPECT_EQ(Game::Inst->GetStarRating(level[0], level[1], level[2]), after) << keyOf(level);
+        // A value that cannot be read stays for a later version to make sense of.
+        EXPECT_EQ(Prefs().HasKey(keyOf(level)), std::holds_alternative<float>(older) && after == held)
+            << keyOf(level);
+    }
+    EXPECT_EQ(Game::TotalCoins(), 5000);
+    EXPECT_EQ(Game::Data().hintsAvailable, 4);
+    EXPECT_EQ(Game::Data().totalDeaths, 7);
+    const std::vector<std::string> warnings = engine.TakeWarnings();
+    for (const char* key : {"StarRating_1_1", "TotalDeaths"}) {
+        EXPECT_THAT(warnings, testing::Contains(testing::AllOf(testing::HasSubstr(fmt::format("'{}'", key)),
+                                                               testing::HasSubstr("prefs.json"))));
+    }
 }
 
 TEST_F(Progression, TheMigrationWaitsForTheContentThatItNeeds) {

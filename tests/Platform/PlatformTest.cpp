@@ -178,6 +178,16 @@ TEST_F(PlatformTest, APreferenceOfAKindThatTheStoreCannotHoldIsLeftOutAlone) {
     }
     EXPECT_FALSE(Files::Exists(path + ".damaged"));
 
+    // Older versions kept whole numbers as texts, or with a point.
+    const std::pair<const char*, std::optional<int>> wholes[] = {
+        {"coins", 6000},        {"text", 3},           {"whole", 4},
+        {"half", std::nullopt}, {"big", std::nullopt}, {"missing", -1}};
+    for (auto [key, whole] : wholes) {
+        log.clear();
+        EXPECT_EQ(preferences.GetWhole(key, -1), whole) << key;
+        EXPECT_EQ(log.find(fmt::format("'{}' in {} is not a whole number", key, path)) != log.npos, !whole)
+            << key;
+    }
     EXPECT_EQ(preferences.GetFloat("big"), 3e9f);
 }
 

@@ -160,7 +160,7 @@ TEST_F(DamagedSave, APreferenceOfAnotherKindIsLeftOutAndTheRestTakenOver) {
     for (const auto& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry);
     Files::Replace(prefs,
                    R"({"TotalCoins": 5000, "StarRating_0_0_0": 3, "SoundMuted": 1, "CurrentLanguage": 2,)"
-                   R"( "UnusedFlag": true})");
+                   R"( "UnusedFlag": true, "StarRating_0_1": "2"})");
     std::vector<std::string> warnings;
     const Log::Sink kept = Log::SetSink([&](Log::Level level, std::string_view line) {
         (level == Log::Level::Error ? errors : warnings).emplace_back(line);
@@ -170,6 +170,7 @@ TEST_F(DamagedSave, APreferenceOfAnotherKindIsLeftOutAndTheRestTakenOver) {
 
     EXPECT_EQ(Game::TotalCoins(), 5000);
     EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 0), 3);
+    EXPECT_EQ(Game::Inst->GetStarRating(0, 0, 1), 2);
     EXPECT_TRUE(Tandrel::Settings::SoundMuted());
     EXPECT_EQ(Quorvant::LocManager::Instance()->CurrentLanguage(), LocLanguages::Chinese_Simplified);
     EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("'UnusedFlag'"), HasSubstr(prefs))));

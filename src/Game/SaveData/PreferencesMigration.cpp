@@ -52,18 +52,28 @@ constexpr MovedKey movedInts[] = {
     {"ColourItLevelIndex", "ColourItCurrentLevelIndex"},
 };
 
+/// An older value: `fallback` when there is none, and nothing when it is not a whole number, which leaves
+/// what the profile holds as it is.
+std::optional<int> OlderOr(const std::string& key, int fallback) { return Prefs().GetWhole(key, fallback); }
+
 template <class... Args>
-int Older(fmt::format_string<Args...> key, Args&&... args) {
-    return Prefs().GetInt(fmt::format(key, std::forward<Args>(args)...));
+std::optional<int> Older(fmt::format_string<Args...> key, Args&&... args) {
+    return OlderOr(fmt::format(key, std::forward<Args>(args)...), 0);
 }
 
-/// An older value, if there is one.
+/// An older value that is stored, or nothing.
 std::optional<int> StoredOlder(const std::string& key) {
     if (!Prefs().HasKey(key)) return std::nullopt;
-    return Prefs().GetInt(key);
+    return OlderOr(key, 0);
 }
 
-void RaiseTo(int& value, int other) { value = std::max(value, other); }
+void RaiseTo(int& value, std::optional<int> other) {
+    if (other) value = std::max(value, *other);
+}
+
+void SetFlag(bool& flag, std::optional<int> older) {
+    if (older) flag = *older != 0;
+}
 
 /// A copy of the first record with that key, or a new one.
 template <class Record, class Key>
@@ -75,19 +85,21 @@ Record RecordFor(const std::vector<Record>& records, Key Record::*keyMember, con
 }
 
 /// Stars won before there were end-of-round rewards do not pay them afterwards.
-void MergeRating(SaveLevelData& level, int olderRating) {
-    level.RaiseRating(olderRating);
+void MergeRating(SaveLevelData& level, std::optional<int> olderRating) {
+    if (!olderRating) return;
+    level.RaiseRating(*olderRating);
     RaiseTo(level.luckyPenAwardedLevel, level.rating);
     level.hasLuckyDipped |= level.rating > 0;
 }
 
 void MergeSeason(SeasonData& season, const SeasonDefinition& definition, int s) {
-    season.unlocked |= Older("SeasonUnlocked_{0}", s) != 0;
+    season.unlocked |= Older("SeasonUnlocked_{0}", s).value_or(0) != 0;
     season.sketchbooks.resize(definition.SketchbookCount());
     for (int b = 0; b < definition.SketchbookCount(); ++b) {
         SketchbookData& sketchbook = season.sketchbooks[b];
-        sketchbook.unlocked = Older("SketchbookUnlocked_{0}_{1}", s, b) != 0;
-        sketchbook.unlockShown = Older("SketchbookUnlockShown_{0}_{1}", s, b) != 0 || b == 0;
+        SetFlag(sketchbook.unlocked, Older("SketchbookUnlocked_{0}_{1}", s, b));
+        SetFlag(sketchbook.unlockShown, Older("SketchbookUnlockShown_{0}_{1}", s, b));
+        sketchbook.unlockShown |= b == 0;
         sketchbook.levels.resize(definition.sketchbookDefinitions[b]->LevelCount());
         for (int l = 0; l < std::ssize(sketchbook.levels); ++l)
             MergeRating(sketchbook.levels[l], Older("StarRating_{0}_{1}_{2}", s, b, l));
@@ -96,7 +108,7 @@ void MergeSeason(SeasonData& season, const SeasonDefinition& definition, int s) 
 
 void MergePen(PenData& record) {
     const std::string name = NameOf(record.pen);
-    const bool owned = Older("Unlocked{}", name) != 0;
+    const bool owned = Older("Unlocked{}", name).value_or(0) != 0;
     record.unlocked |= owned;
     record.purchased |= owned;
     RaiseTo(record.adsWatched, Older("AdsWatched{}", name));
@@ -130,14 +142,14 @@ bool SaveProfile::ConvertDataFromPlayerPrefs() {
     const auto challenges = FindInScene<DailyChallenges>("Daily Challenges");
     if (!game || !drawIn || !challenges) return false;
 
-    acceptedLocalNotifications = Older("UserAcceptedLocalNotifications") != 0;
-    acceptedAnalytics = Older("AcceptedAnalyticSent") != 0;
+    SetFlag(acceptedLocalNotifications, Older("UserAcceptedLocalNotifications"));
+    SetFlag(acceptedAnalytics, Older("AcceptedAnalyticSent"));
     RaiseTo(totalDeaths, Older("TotalDeaths"));
     RaiseTo(totalCoins, Older("TotalCoins"));
     RaiseTo(hintsAvailable, Older("HintsAvailable"));
-    currentPen = std::max(currentPen,
-                          LocIDs{Prefs().GetInt("CurrentPencilId", static_cast<int>(LocIDs::pencil_gray))});
-    currentFreePen = LocIDs{Older("CurrentFreePenCode")};
+    if (const auto pen = OlderOr("CurrentPencilId", static_cast<int>(LocIDs::pencil_gray)))
+        currentPen = std::max(currentPen, LocIDs{*pen});
+    if (const auto pen = Older("CurrentFreePenCode")) currentFreePen = LocIDs{*pen};
 
     Rebuild(seasonData, &SeasonData::name, game->seasonDefinitions, &SeasonDefinition::seasonID,
             [&](SeasonData& season, int i) { MergeSeason(season, *game->seasonDefinitions[i], i); });
@@ -153,10 +165,14 @@ bool SaveProfile::ConvertDataFromPlayerPrefs() {
             [](PenData& record, int) { MergePen(record); });
 
     for (std::string_view key : movedTexts) WriteKeyedString(key, Prefs().GetString(key));
-    for (const MovedKey& moved : movedBools)
-        WriteKeyedBool(moved.key, Prefs().GetInt(moved.olderKey, moved.fallback) != 0);
-    for (const MovedKey& moved : movedInts)
-        WriteKeyedInt(moved.key, Prefs().GetInt(moved.olderKey, moved.fallback));
+    for (const MovedKey& moved : movedBools) {
+        if (const auto value = OlderOr(std::string(moved.olderKey), moved.fallback))
+            WriteKeyedBool(moved.key, *value != 0);
+    }
+    for (const MovedKey& moved : movedInts) {
+        if (const auto value = OlderOr(std::string(moved.olderKey), moved.fallback))
+            WriteKeyedInt(moved.key, *value);
+    }
     return true;
 }
 
@@ -168,6 +184,7 @@ void Game::CheckForSerialisationUpdates() {
     const bool heldAlready = Data().ReadKeyedBool(heldKey);
     bool changed = false;
     std::vector<std::string> taken;
+    // A value that cannot be read stays for a later version to make sense of.
     const auto take = [&](const std::string& key) -> std::optional<int> {
         const std::optional<int> value = StoredOlder(key);
         if (!value) return std::nullopt;
@@ -187,10 +204,8 @@ void Game::CheckForSerialisationUpdates() {
         for (int l = 0; l < season.sketchbookDefinitions[b]->LevelCount(); ++l) {
             changed |= l >= std::ssize(sketchbook.levels);
             SaveLevelData& level = Data().GetLevelData(season.seasonID, b, l);
-            if (const auto rating = take(fmt::format("StarRating_{0}_{1}", b, l))) {
-                level = {};
-                MergeRating(level, *rating);
-            }
+            // Only ever raised, as stars are: a rating won since is never lowered by an older one.
+            MergeRating(level, take(fmt::format("StarRating_{0}_{1}", b, l)));
         }
     }
     // The older keys go only once the profile that holds their values is on disk.
