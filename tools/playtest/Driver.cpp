@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Engine/Core/Application.h"
@@ -20,6 +21,9 @@ namespace Playtest {
 using Kind = Platform::InputEvent::Kind;
 
 Driver::Driver(Options chosen) : options(std::move(chosen)), earlierErrors(Log::ErrorCount()) {
+    // Software GL would keep compiled shaders under the user's home folder, from a thread that can still be
+    // writing as the run exits, which the leak check of a sanitized build does not survive.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", /*overwrite=*/0);
     if (options.device.dataFolder.empty()) {
         tempFolder = std::make_unique<Platform::Files::TempFolder>();
         options.device.dataFolder = tempFolder->Path();
