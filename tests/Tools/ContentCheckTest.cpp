@@ -177,8 +177,9 @@ TEST_F(ContentCheckTest, ADamagedFileIsNamedWithItsFault) {
          false},
         {"Sound/Play.yaml", "- 1\n", "Sound/Play.yaml:1", "expected a map", false},
         {"Sound/Instruments.yaml", "", "Sound/Instruments.yaml", "expected a map of instruments", false},
-        {"Levels/Desk/TakeCover.yaml", std::string("\xff\xfe\0garbage", 10), "Levels/Desk/TakeCover.yaml", "",
-         false},
+        // The byte-order mark makes the reader take the bytes as UTF-16, which yields no map.
+        {"Levels/Desk/TakeCover.yaml", std::string("\xff\xfe\0garbage", 10), "Levels/Desk/TakeCover.yaml:1",
+         "expected names with values", false},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.file + ": " + damage.said);
