@@ -18,7 +18,7 @@ REGISTER_COMPONENT(EraserHintEnd);
 void TutorialTrigger::Init(LevelSegment&) {
     StopAllRoutines();
     Get<Collider>()->SetEnabled(true);
-    if (hintPrompt) hintPrompt->SetActive(false);
+    HidePrompt();
 }
 
 bool TutorialTrigger::IsDueFor(const Collider& other) {
@@ -32,7 +32,14 @@ void TutorialTrigger::PopUp() {
         Game::Inst->SetPausedForHint(true);
         Teach();
         Get<Collider>()->SetEnabled(false);
+        // It tells why the hero waits, so it goes once he walks on.
+        const auto playGoesOn = [] { return !Game::Paused(); };
+        if (hintPrompt) StartRoutine(VaskUtils::WaitForCondition(playGoesOn, [this] { HidePrompt(); }));
     }));
+}
+
+void TutorialTrigger::HidePrompt() {
+    if (hintPrompt) hintPrompt->SetActive(false);
 }
 
 void HintTrigger::Describe(Schema<HintTrigger>& schema) { DescribePrompt(schema); }

@@ -9,6 +9,8 @@ class TutorialTrigger : public ResettableObject {
 public:
     void Init(LevelSegment& segment) override;
     float Delay() const { return delay; }
+    /// What the hero says while the level waits here, if anything.
+    Handle<Object> Prompt() const { return hintPrompt; }
 
 protected:
     template <class T>
@@ -17,11 +19,14 @@ protected:
     }
 
     static bool IsDueFor(const Collider& other);
-    /// After the delay: shows the prompt, pauses the level, calls `Teach` and stops noticing the character.
+    /// After the delay: shows the prompt until the level goes on, pauses the level, calls `Teach` and stops
+    /// noticing the character.
     void PopUp();
     virtual void Teach() = 0;
 
 private:
+    void HidePrompt();
+
     Handle<Object> hintPrompt;
     float delay = 0;
 };
