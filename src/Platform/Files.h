@@ -20,6 +20,15 @@ void Replace(const std::string& path, std::string_view bytes);
 /// Renames a damaged file to a free name ending in ".damaged" (".damaged2", ...) and returns that name.
 std::string SetAside(const std::string& path);
 bool Exists(const std::string& path);
+/// What tells one version of a file from the next: a file replaced or written to differs in one of these.
+struct Version {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const Version&) const = default;
+};
+/// The version of what is at `path`, without opening it; nothing when there is nothing there.
+std::optional<Version> VersionOf(const std::string& path);
 /// Deletes the file; false when there was none.
 bool Remove(const std::string& path);
 /// Raised when another process holds a folder.

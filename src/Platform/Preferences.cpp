@@ -18,82 +18,6 @@ constexpr int namedSkips = 10;
 
 }  // namespace
 
-/// Takes the file's one flat object straight into the store, without building it as JSON first: one key
-/// costs the same however many come before it. A key of a kind that the store cannot hold is left out.
-class Preferences::Reader : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit Reader(Preferences& preferences) : preferences(preferences) {}
-
-    void WarnOfSkipped() const {
-        for (int i = 0; i < std::min<int>(std::ssize(skipped), namedSkips); ++i)
-            Log::Warning("The preference '{}' in {} is neither a number nor a text, and is left out",
-                         skipped[i], preferences.path);
-        if (std::ssize(skipped) > namedSkips)
-            Log::Warning("{} other preferences in {} are left out as well", std::ssize(skipped) - namedSkips,
-                         preferences.path);
-    }
-
-    bool null() override { return Skip(); }
-    bool boolean(bool) override { return Skip(); }
-    bool number_integer(number_integer_t value) override {
-        if (value >= INT_MIN && value <= INT_MAX) return Keep(static_cast<int>(value));
-        return Keep(static_cast<double>(value));
-    }
-    bool number_unsigned(number_unsigned_t value) override {
-        if (value <= INT_MAX) return Keep(static_cast<int>(value));
-        return Keep(static_cast<double>(value));
-    }
-    bool number_float(number_float_t value, const string_t&) override { return Keep(value); }
-    bool string(string_t& value) override { return Keep(std::move(value)); }
-    bool binary(binary_t&) override { return Skip(); }
-    bool key(string_t& name) override {
-        if (depth == 1) current = std::move(name);
-        return true;
-    }
-    bool start_object(std::size_t) override { return Open(); }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override {
-        if (depth == 0) throw NotAnObject();
-        return Open();
-    }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        throw std::runtime_error(error.what());
-    }
-
-private:
-    static std::runtime_error NotAnObject() { return std::runtime_error("it is not a JSON object"); }
-
-    bool Open() {
-        if (depth == 1) Skip();
-        if (++depth > deepestJson) throw TooDeep();
-        return true;
-    }
-    bool Close() {
-        --depth;
-        return true;
-    }
-    bool Keep(Value value) {
-        if (depth == 0) throw NotAnObject();
-        if (depth == 1) preferences.values.insert_or_assign(current, std::move(value));
-        return true;
-    }
-    bool Skip() {
-        if (depth == 0) throw NotAnObject();
-        if (depth == 1) {
-            // The later of two values under one key is the one that holds.
-            preferences.values.erase(current);
-            skipped.push_back(current);
-        }
-        return true;
-    }
-
-    Preferences& preferences;
-    int depth = 0;
-    std::string current;
-    std::vector<std::string> skipped;
-};
-
 Preferences::Preferences(std::string path) : path(std::move(path)) {
     try {
         Load();
@@ -109,11 +33,29 @@ Preferences::Preferences(std::string path) : path(std::move(path)) {
 }
 
 void Preferences::Load() {
-    const auto text = Files::Read(path, largestFile);
-    if (!text) return;
-    Reader reader(*this);
-    nlohmann::json::sax_parse(*text, &reader);
-    reader.WarnOfSkipped();
+    std::vector<std::string> skipped;
+    ReadFlatJsonFile(path, largestFile, [&](std::string& key, FlatJsonValue value) {
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            if (*whole >= INT_MIN && *whole <= INT_MAX)
+                values.insert_or_assign(key, static_cast<int>(*whole));
+            else
+                values.insert_or_assign(key, static_cast<double>(*whole));
+        } else if (auto* number = std::get_if<double>(&value)) {
+            values.insert_or_assign(key, *number);
+        } else if (auto* text = std::get_if<std::string>(&value)) {
+            values.insert_or_assign(key, std::move(*text));
+        } else {
+            // The later of two values under one key is the one that holds.
+            values.erase(key);
+            skipped.push_back(key);
+        }
+    });
+    for (int i = 0; i < std::min<int>(std::ssize(skipped), namedSkips); ++i)
+        Log::Warning("The preference '{}' in {} is neither a number nor a text, and is left out", skipped[i],
+                     path);
+    if (std::ssize(skipped) > namedSkips)
+        Log::Warning("{} other preferences in {} are left out as well", std::ssize(skipped) - namedSkips,
+                     path);
 }
 
 template <class T>

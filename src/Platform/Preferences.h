@@ -29,6 +29,8 @@ public:
     std::optional<int> GetWhole(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
+    /// The file, for a message that names it.
+    const std::string& Path() const { return path; }
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -39,7 +41,6 @@ public:
     void Save();
 
 private:
-    class Reader;
     using Value = std::variant<int, double, std::string>;
 
     void Load();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -322,6 +323,100 @@ TEST_F(PlatformTest, FetchedRemoteSettingsAreKeptAndABadReplyChangesNothing) {
         EXPECT_EQ(host.remoteSettings->GetInt("Stars", 15), 20);
     }
     EXPECT_EQ(Host({.dataFolder = folder.Path()}).remoteSettings->GetInt("Stars", 15), 20);
+}
+
+/// A flat object of `count` short keys, then `last`.
+std::string ManyKeys(int count, std::string_view last) {
+    std::string text = "{";
+    for (int key = 0; key < count; ++key) text += fmt::format(R"("k{}": {}, )", key, key);
+    return text.append(last).append("}");
+}
+
+TEST_F(PlatformTest, RefusedRemoteSettingsAreNamedOnceAndTheAuthoredValuesStay) {
+    const std::string path = folder / "remote-settings.json";
+    const std::string deep = R"({"Stars": 20, "b": )" + std::string(100, '[') + std::string(100, ']') + "}";
+    const std::string large = ManyKeys(200'000, R"("Stars": 20)");
+    ASSERT_GT(large.size(), RemoteSettings::largestFile);
+    const auto pipe = [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto folderInItsPlace = [&] { std::filesystem::create_directory(path); };
+    const auto device = [&] { std::filesystem::create_symlink("/dev/zero", path); };
+    const struct {
+        std::string text;
+        std::function<void()> putInPlace;
+        const char* cause;
+    } cases[] = {
+        {large, {}, "it is larger than 1 MB"},
+        {deep, {}, "it is nested deeper than 64 levels"},
+        {R"([{"Stars": 20}])", {}, "it is not a JSON object"},
+        {R"("Stars")", {}, "it is not a JSON object"},
+        {R"({"Stars": 20,)", {}, "[json.exception.parse_error"},
+        {"", pipe, "which is not a regular file"},
+        {"", folderInItsPlace, "which is not a regular file"},
+        {"", device, "which is not a regular file"},
+    };
+    for (const auto& [text, putInPlace, cause] : cases) {
+        std::filesystem::remove_all(path);
+        putInPlace ? putInPlace() : Files::Replace(path, text);
+        log.clear();
+        RemoteSettings settings(path);
+        int updates = 0;
+        settings.Subscribe([&] { ++updates; });
+        EXPECT_EQ(settings.GetInt("Stars", 15), 15) << cause;
+        EXPECT_NE(log.find("The remote settings in " + path + " are refused"), log.npos) << log;
+        EXPECT_NE(log.find(cause), log.npos) << log;
+
+        // Regaining the focus does not read a file that has not changed, nor report it again.
+        log.clear();
+        settings.Reload();
+        settings.Poll();
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(updates, 0) << cause;
+
+        std::filesystem::remove_all(path);
+        Files::Replace(path, R"({"Stars": 20})");
+        settings.Reload();
+        settings.Poll();
+        EXPECT_EQ(settings.GetInt("Stars", 15), 20) << cause;
+        EXPECT_EQ(updates, 1) << cause;
+        EXPECT_EQ(log, "");
+    }
+}
+
+TEST_F(PlatformTest, RemoteSettingsAsLargeAsAllowedAreReadWhole) {
+    const std::string path = folder / "remote-settings.json";
+    // The later of two values under one key holds; what is not a number is no value.
+    const std::string text = ManyKeys(
+        60'000, R"("Stars": 2, "Nested": {"Stars": 3, "a": [1]}, "Text": "7", "Stars": 20, "Half": 0.5)");
+    ASSERT_LT(text.size(), RemoteSettings::largestFile);
+    ASSERT_GT(text.size(), RemoteSettings::largestFile * 3 / 4);
+    Files::Replace(path, text);
+    RemoteSettings settings(path);
+    EXPECT_EQ(settings.GetInt("k0", -1), 0);
+    EXPECT_EQ(settings.GetInt("k59999", -1), 59'999);
+    EXPECT_EQ(settings.GetInt("Stars", 15), 20);
+    EXPECT_EQ(settings.GetFloat("Half", 1), 0.5f);
+    EXPECT_EQ(settings.GetInt("Half", 1), 1);
+    for (const char* notANumber : {"Nested", "Text"}) {
+        log.clear();
+        EXPECT_EQ(settings.GetInt(notANumber, -1), -1);
+        EXPECT_NE(log.find(fmt::format("'{}' is not a whole number", notANumber)), log.npos) << log;
+    }
+    EXPECT_EQ(settings.GetInt("a", -1), -1);
+}
+
+TEST_F(PlatformTest, AFetchedObjectOverTheBoundIsRefusedAndChangesNothing) {
+    LoopbackServer server;
+    server.body = ManyKeys(200'000, R"("Stars": 30)");
+    const std::string path = folder / "remote-settings.json";
+    Files::Replace(path, R"({"Stars": 20})");
+    Host host({.dataFolder = folder.Path()}, {.remoteSettingsAddress = server.Address()});
+    ASSERT_TRUE(server.RunUntil([&] { host.Poll(); }, [&] { return !log.empty(); }));
+    EXPECT_NE(log.find("The remote settings fetched from " + server.Address() +
+                       " are refused, and nothing changes: it is larger than 1 MB"),
+              log.npos)
+        << log;
+    EXPECT_EQ(host.remoteSettings->GetInt("Stars", 15), 20);
+    EXPECT_EQ(Files::Read(path), R"({"Stars": 20})");
 }
 
 TEST_F(PlatformTest, TheAnalyticsFileDropsItsOldestWholeLines) {

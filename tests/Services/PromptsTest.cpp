@@ -6,6 +6,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/Label.h"
 #include "Foundation/Localisation/UILocLabelText.h"
 #include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/UI/Popups/PopupMessageBase.h"
@@ -177,9 +178,26 @@ TEST_F(Sharing, AFullDiskPaysNothingUntilTheShareIsTriedAgainWithTheFocus) {
     EXPECT_EQ(Game::TotalCoins(), 250);
 }
 
-TEST_F(Sharing, AnyOtherFailureIsShownAndRaised) {
+TEST_F(Sharing, AFileThatCannotBeWrittenIsNamedAndTheRewardWaitsUntilItIsMended) {
     Platform::Files::Replace(path + "/in the way", "");
     EXPECT_THROW(button->ShareScreenshot(), std::system_error);
+    EXPECT_EQ(PopupMessage(), LocIDNamed("ShareFileFail"));
+    const auto& message = *PanelManager::Instance->Owner().GetBelow<PopupWindowContainer>()->messageText;
+    EXPECT_PRED2(Holds, message.TextLabel().Text(), "\n" + path + "\n");
+    EXPECT_EQ(Game::TotalCoins(), 0);
+    EXPECT_TRUE(Opened().shares.empty() && BadgeShows());
+
+    std::filesystem::remove_all(path);
+    PanelManager::Instance->popupController->PopupConfirmed();
+    button->ShareScreenshot();
+    EXPECT_EQ(Game::TotalCoins(), 250);
+    ASSERT_EQ(Opened().shares.size(), 1u);
+    EXPECT_EQ(Platform::Files::Read(path), "picture");
+}
+
+TEST_F(Sharing, AFailureThatIsNotTheFilesIsShownAndRaised) {
+    button->pictureSource = [] { return Fail("no picture"), ""; };
+    EXPECT_THROW(button->ShareScreenshot(), Failure);
     EXPECT_EQ(PopupMessage(), LocIDs::GenericError);
     EXPECT_EQ(Game::TotalCoins(), 0);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Foundation/Localisation/LocIDs.h"
 #include "Game/Game.h"
 #include "Game/SaveData/ProfileRecords.h"
@@ -94,6 +96,54 @@ TEST_F(Reporting, PlayTimeCountsOnlyTimeWithTheFocusAndOutlastsTheRun) {
     EXPECT_EQ(PlayTimeTracker::StoredGlobalPlayTime().TotalSeconds(), 45);
     engine.Restart();
     EXPECT_EQ(Platform::Prefs().GetString("StoredGlobalPlayTime"), "90");
+}
+
+TEST_F(Reporting, AStoredPlayTimeIsBoundedAndABadOneIsMendedOnceWithAWarning) {
+    constexpr double most = PlayTimeTracker::mostSeconds;
+    const std::string prefs = engine.DataFolder() + "/prefs.json";
+    const struct {
+        const char* stored;
+        double seconds;
+        bool mended;
+    } cases[] = {{R"("abc")", 0, true},
+                 {R"("-1e300")", 0, true},
+                 {R"("1e400")", most, true},
+                 {R"("-5")", 0, true},
+                 {R"("1e20")", most, true},
+                 {R"("nan")", 0, true},
+                 {R"("inf")", most, true},
+                 {R"("12 s")", 0, true},
+                 {R"("")", 0, true},
+                 {"90", 90, true},
+                 {"-7.5", 0, true},
+                 {R"("-1e-400")", 0, true},
+                 {R"("3155760001")", most, true},
+                 {R"("0.016")", 0.016, false},
+                 {R"("3155760000")", most, false},
+                 {"true", 0, false}};
+    engine.clock.frameTime = 0;
+    for (auto [stored, seconds, mended] : cases) {
+        // Between two runs, as when the file is edited by hand.
+        engine.Restart();
+        Platform::Files::Replace(prefs, fmt::format(R"({{"StoredGlobalPlayTime": {}}})", stored));
+        engine.Restart();
+        engine.Load("PlayTimeTracker: {}");
+        engine.TakeWarnings();
+        SetFocus(true);
+        SetFocus(false);
+        const auto warnings = engine.TakeWarnings();
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [&](const std::string& line) {
+                                            return Holds(line, "'StoredGlobalPlayTime' in " + prefs);
+                                        }),
+                  mended ? 1 : 0)
+            << stored << ": " << testing::PrintToString(warnings);
+        EXPECT_EQ(PlayTimeTracker::StoredGlobalPlayTime().TotalSeconds(), seconds) << stored;
+        EXPECT_EQ(Platform::Prefs().GetString("StoredGlobalPlayTime"), fmt::format("{}", seconds)) << stored;
+        for (const bool focused : {true, false, true, false}) SetFocus(focused);
+        EXPECT_EQ(engine.TakeWarnings(), std::vector<std::string>{}) << stored;
+        EXPECT_EQ(Errors(), "") << stored;
+    }
 }
 
 }  // namespace

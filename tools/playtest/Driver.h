@@ -29,6 +29,8 @@ struct Options {
     Vec2i size{1280, 720};
     /// Runs at each start, before the scene loads: the place to stand in for an outside service.
     Action beforeLoad;
+    /// For `bench`: the player's files that a start-up is measured with, copied afresh for each start.
+    std::string startingFiles;
 };
 
 /// The real game with its real content and no window, on a simulated clock, played as a player would.

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <system_error>
 
 #include "Platform/Files.h"
 #include "Platform/Http.h"
@@ -10,8 +11,22 @@
 #include "Platform/Log.h"
 
 namespace Platform {
+namespace {
 
-RemoteSettings::RemoteSettings(std::string path) : path(std::move(path)) { ReadFile(); }
+/// Why a text or a file is refused.
+std::string Cause(const std::exception& failure) {
+    const auto* error = dynamic_cast<const std::system_error*>(&failure);
+    if (error && error->code() == std::errc::file_too_large)
+        return fmt::format("it is larger than {} MB", RemoteSettings::largestFile >> 20);
+    return failure.what();
+}
+
+}  // namespace
+
+RemoteSettings::RemoteSettings(std::string path) : path(std::move(path)) {
+    read = Files::VersionOf(this->path);
+    ReadFile();
+}
 
 int RemoteSettings::GetInt(const std::string& key, int fallback) const {
     const auto found = values.find(key);
@@ -39,12 +54,19 @@ int RemoteSettings::Subscribe(std::function<void()> onUpdated) {
 void RemoteSettings::Unsubscribe(int id) { subscribers.erase(id); }
 
 void RemoteSettings::Reload() {
+    // A file replaced whole or written in place has another version; the same one would only be read, or
+    // refused, again.
+    const auto version = Files::VersionOf(path);
+    if (version == read) return;
+    read = version;
     ReadFile();
     fresh = true;
 }
 
 void RemoteSettings::Fetch(Http& http, const std::string& address) {
-    if (!address.empty() && !request) request = http.Get(address);
+    if (address.empty() || request) return;
+    request = http.Get(address);
+    requestedFrom = address;
 }
 
 void RemoteSettings::Poll() {
@@ -58,29 +80,41 @@ void RemoteSettings::Poll() {
 void RemoteSettings::ReadFile() {
     values.clear();
     try {
-        if (const auto text = Files::Read(path)) Parse(*text);
-    } catch (const std::exception& error) {
-        Log::Warning("The remote settings in {} are ignored: {}", path, error.what());
+        if (const auto text = Files::Read(path, largestFile)) values = Parse(*text);
+    } catch (const std::exception& failure) {
+        Log::Warning("The remote settings in {} are refused, and the authored values stay: {}", path,
+                     Cause(failure));
     }
 }
 
-void RemoteSettings::Parse(const std::string& text) {
-    const Json object = ParseJsonObject(text);
-    values.clear();
-    for (const auto& [key, value] : object.items()) {
-        values[key] = value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
-    }
+RemoteSettings::Values RemoteSettings::Parse(const std::string& text) {
+    Values parsed;
+    ReadFlatJsonObject(text, [&](std::string& key, FlatJsonValue value) {
+        std::optional<double> number;
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) number = static_cast<double>(*whole);
+        if (const auto* other = std::get_if<double>(&value)) number = *other;
+        parsed.insert_or_assign(std::move(key), number);
+    });
+    return parsed;
 }
 
 void RemoteSettings::Accept(const HttpReply& reply) {
     if (!reply.error.empty())
-        return Log::Warning("The remote settings could not be fetched: {}", reply.error);
+        return Log::Warning("The remote settings could not be fetched from {}: {}", requestedFrom,
+                            reply.error);
     try {
-        Parse(reply.text);
-        fresh = true;
+        if (reply.text.size() > largestFile) throw std::system_error(EFBIG, std::generic_category());
+        values = Parse(reply.text);
+    } catch (const std::exception& failure) {
+        return Log::Warning("The remote settings fetched from {} are refused, and nothing changes: {}",
+                            requestedFrom, Cause(failure));
+    }
+    fresh = true;
+    try {
         Files::Replace(path, reply.text);
-    } catch (const std::exception& error) {
-        Log::Warning("The fetched remote settings could not be kept: {}", error.what());
+        read = Files::VersionOf(path);
+    } catch (const std::exception& failure) {
+        Log::Warning("The fetched remote settings could not be kept: {}", failure.what());
     }
 }
 

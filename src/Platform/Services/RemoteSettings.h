@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+
+#include "Platform/Files.h"
 
 namespace Platform {
 
@@ -12,10 +16,14 @@ class Http;
 struct HttpReply;
 
 /// Numbers that can be tuned without a new build: a flat JSON object in a file, which a successful fetch
-/// replaces. A file that is malformed holds no values.
+/// replaces. A file that is refused holds no values, and a fetched object that is refused changes nothing.
 class RemoteSettings {
 public:
-    /// Reads the file, if there is one.
+    /// Hundreds of times what the tunables take. A longer file or fetched object is refused unread.
+    static constexpr std::size_t largestFile = 1 << 20;
+
+    /// Reads the file, if there is one. One that is malformed, longer than `largestFile`, nested deeper than
+    /// JSON files of ours are, or not a regular file is refused with a warning that names it and the cause.
     explicit RemoteSettings(std::string path);
 
     /// The value of `key`; `fallback` when there is none, or when it is not a whole number.
@@ -27,7 +35,8 @@ public:
     int Subscribe(std::function<void()> onUpdated);
     void Unsubscribe(int id);
 
-    /// Reads the file again; subscribers hear of it at the next `Poll`.
+    /// Reads the file again if it has changed since it was last read; subscribers then hear of it at the
+    /// next `Poll`. A file left as it was is neither read nor reported again.
     void Reload();
     /// Asks `address` for fresh settings, unless it is empty or a request is already under way.
     void Fetch(Http& http, const std::string& address);
@@ -35,16 +44,21 @@ public:
     void Poll();
 
 private:
+    /// Holds nothing for a value that is not a number.
+    using Values = std::unordered_map<std::string, std::optional<double>>;
+
     void ReadFile();
-    void Parse(const std::string& text);
+    static Values Parse(const std::string& text);
     void Accept(const HttpReply& reply);
 
     std::string path;
-    /// Holds nothing for a value that is not a number.
-    std::map<std::string, std::optional<double>> values;
+    Values values;
+    /// The version of the file that `values` came from, or were refused from; nothing when there was none.
+    std::optional<Files::Version> read;
     std::map<int, std::function<void()>> subscribers;
     int nextId = 0;
     std::shared_ptr<const HttpReply> request;
+    std::string requestedFrom;
     bool fresh = false;
 };
 

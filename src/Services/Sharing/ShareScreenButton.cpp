@@ -36,11 +36,12 @@ bool IsDiskFull(const std::exception& failure) {
                      error->code() == std::errc::file_too_large);
 }
 
-void ShowFailure(LocIDs message) {
+void ShowFailure(LocIDs message, std::vector<std::string> substrings = {}) {
     PanelManager::Instance->popupController->PopupOrQueue({.titleLabelsID = LocIDs::Failed,
                                                            .messageLabelsID = message,
                                                            .confirmLabelsID = {LocIDs::Confirm_Ok},
-                                                           .popupId = PopupIDs::Default});
+                                                           .popupId = PopupIDs::Default,
+                                                           .messageSubstrings = std::move(substrings)});
 }
 
 }  // namespace
@@ -90,7 +91,12 @@ void ShareScreenButton::WriteAndShare() {
         Platform::Files::Replace(screenShotPath, pictureSource());
     } catch (const std::exception& failure) {
         if (IsDiskFull(failure)) return ShowFailure(LocIDs::DiskFull);
-        ShowFailure(LocIDs::GenericError);
+        // Something in the file's place, or a folder that cannot be written, is for the player to mend: they
+        // are told where, and the reward waits for the share that works.
+        if (dynamic_cast<const std::system_error*>(&failure))
+            ShowFailure(LocIDNamed("ShareFileFail"), {screenShotPath});
+        else
+            ShowFailure(LocIDs::GenericError);
         throw;
     }
     StartRoutine(Share(screenShotPath, text));

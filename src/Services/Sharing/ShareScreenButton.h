@@ -10,7 +10,8 @@ class ShareScreenButton : public Component {
 public:
     static void Describe(Schema<ShareScreenButton>& schema);
 
-    /// Writes the picture and opens the share sheet. A failed write shows a popup and pays nothing.
+    /// Writes the picture and opens the share sheet. A failed write shows a popup, which names the file when
+    /// it is the file that cannot be written, and pays nothing: the reward waits for a share that works.
     void ShareScreenshot();
     /// Takes the answer to a storage-permission request; "true" tries the last share again.
     void PermissionCallback(const std::string& permissionWasGranted);

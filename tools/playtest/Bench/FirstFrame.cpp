@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "Engine/Core/Failure.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/Runtime/Engine.h"
@@ -21,9 +23,10 @@ bool TitleShows() {
 }
 
 /// Starts as the game's own program does, with sound, and prints the wall clock once the title is drawn.
+/// Starts on the given data folder, or a new one.
 bool Start(const Options& options, const Command::Values&) {
     Log::SetSink([](Log::Level, std::string_view) {});
-    const Platform::Files::TempFolder dataFolder;
+    const Platform::Files::TempFolder newFolder;
     const Platform::Window window({.size = options.size, .offscreen = true});
     Platform::SimulatedClock clock;
     EngineSetup setup{.clock = &clock,
@@ -32,7 +35,7 @@ bool Start(const Options& options, const Command::Values&) {
                       .screenSize = options.size,
                       .drawsFrames = true,
                       .audible = true};
-    setup.device.dataFolder = dataFolder.Path();
+    if (setup.device.dataFolder.empty()) setup.device.dataFolder = newFolder.Path();
     Engine engine(setup);
     Scenes::Load("Scenes/Main");
     engine.Queue({Platform::InputEvent::Kind::FocusGained});
@@ -48,12 +51,17 @@ bool Start(const Options& options, const Command::Values&) {
 const bool registered =
     Command::Register({"start", "For bench: starts up, and prints when the title is drawn", {}, Start});
 
-/// A new process each time, so that loading the libraries counts. Always by the wall clock.
+/// A new process each time, so that loading the libraries counts. Always by the wall clock. With starting
+/// files, each start has a copy of them of its own, as the game is started again on what the last run left.
 const Scenario firstFrame("firstFrame", [](const Options& options) {
-    const std::string command = fmt::format("SDL_AUDIODRIVER=dummy /proc/{}/exe --size {}x{} start", getpid(),
-                                            options.size.x, options.size.y);
     Samples starts;
     for (int i = 0; i < 5; ++i) {
+        const Platform::Files::TempFolder copy;
+        if (!options.startingFiles.empty())
+            std::filesystem::copy(options.startingFiles, copy.Path(), std::filesystem::copy_options::recursive);
+        const std::string command =
+            fmt::format("SDL_AUDIODRIVER=dummy /proc/{}/exe --size {}x{} --data-dir '{}' start", getpid(),
+                        options.size.x, options.size.y, copy.Path());
         const double start = WallTime();
         double drawn = 0;
         FILE* output = popen(command.c_str(), "r");

@@ -35,9 +35,9 @@ bool Bench(const Options& chosen, const Command::Values& values) {
     if (!clock.empty() && clock != "wall" && clock != "cpu")
         Fail("The clock is 'wall' or 'cpu', not '{}'", clock);
     if (clock == "cpu") UseCpuTime();
-    // Each scenario sets out with a new profile.
+    // Each scenario sets out with a new profile; the start-up may be measured with the given files.
     Options options = chosen;
-    options.device.dataFolder.clear();
+    options.startingFiles = std::exchange(options.device.dataFolder, {});
 
     std::vector<const Scenario*> scenarios = Scenario::All();
     std::erase_if(scenarios,
