@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Schema.h"
 #include "Engine/Render/Sprite.h"
@@ -30,11 +32,12 @@ protected:
 
     void Play(std::string_view script) { Playtest::Play(game, script); }
 
-    /// Starts the game on that day, in July unless told otherwise, when no limited season has news, and goes
-    /// to the hub.
+    /// Starts the game on that day, in July unless told otherwise, and goes to the hub. A limited season's
+    /// news, which some months bring, is put off.
     void LaunchOn(int day, int month = 7, int year = 2026) {
         game.clock.utcNow = DateTime::FromCalendar({year, month, day, 12}).ToUnixSeconds();
         Play("restart \n tap BtnTapToPlay \n wait 30");
+        if (game.Popup() == "WhatsNew") Play("tap Later \n wait 30");
     }
     void UseTable(const std::string& rows) {
         Platform::Files::Replace(overrides.Path() + "/CSVs/AdventData.tsv", "Header\n" + rows);
@@ -146,35 +149,102 @@ TEST_F(Calendar, TicksOffOnlyTheDaysWhoseRewardWasCollected) {
     EXPECT_THAT(Ticked(), ElementsAre(2)) << "another game's day has nothing to collect";
 }
 
-TEST_F(Calendar, AClaimHoldsForItsMonthAndAMonthHasItsOwnDays) {
-    LaunchOn(29);
+TEST_F(Calendar, ADecemberClaimHoldsInEveryLaterMonth) {
+    LaunchOn(21, 12);
     game.Tap("ClaimPrize");
     game.Tap("CloseCalendar");
+    const int coins = Game::TotalCoins();
 
-    LaunchOn(3, 8);
-    ASSERT_TRUE(IsOpen()) << "today is not claimed yet";
-    EXPECT_TRUE(Offers("ClaimPrize"));
-    EXPECT_THAT(Closed(), ElementsAre(1, 2));
-    EXPECT_THAT(Ticked(), ElementsAre());
-    EXPECT_EQ(Cards().back()->currentData->day, 31);
+    const struct {
+        int day, month, year;
+        bool opens;
+    } cases[] = {{5, 1, 2027, false}, {21, 1, 2027, false}, {21, 11, 2027, false}, {22, 1, 2027, true}};
+    for (const auto& when : cases) {
+        SCOPED_TRACE(fmt::format("{}/{}/{}", when.day, when.month, when.year));
+        LaunchOn(when.day, when.month, when.year);
+        EXPECT_EQ(IsOpen(), when.opens) << "by itself";
+        if (!IsOpen()) Play("tap OpenCalendar \n wait 30");
+        EXPECT_EQ(Offers("ClaimPrize"), when.opens);
+        EXPECT_EQ(DayInTheMiddle(), when.day);
+        Play("tap CloseCalendar \n wait 30");
+    }
+    EXPECT_EQ(Game::TotalCoins(), coins);
+}
 
-    for (auto [day, left] : {std::pair{29, "1 Day Left!"}, {30, "0 Days Left!"}}) {
-        LaunchOn(day, 9);
-        EXPECT_EQ(Cards().back()->currentData->day, 30) << "September has no 31st";
-        EXPECT_EQ(Screen().Find("DaysLeft")->Get<Label>()->Text(), left);
+TEST_F(Calendar, InTheMonthAfterDecemberTheDaysUpToTheLastClaimedAreCompleted) {
+    LaunchOn(21, 12);
+    game.Tap("ClaimPrize");
+    const int coins = Game::TotalCoins();
+
+    LaunchOn(5, 1, 2027);
+    Play("tap OpenCalendar \n wait 30");
+    std::vector<int> upToTheClaim(21);
+    std::iota(upToTheClaim.begin(), upToTheClaim.end(), 1);
+    EXPECT_EQ(Closed(), upToTheClaim) << "days 6 to 21 are still to come, but were claimed in December";
+    EXPECT_THAT(Ticked(), ElementsAre(21));
+    EXPECT_FALSE(Offers("ClaimPrize"));
+    UI_AdventCalendar::instance->ClaimPrize();
+    EXPECT_EQ(Game::TotalCoins(), coins);
+    EXPECT_EQ(Game::Data().ReadKeyedInt(UI_AdventCalendar::claimedItemsKey), 21);
+}
+
+TEST_F(Calendar, MovingTheClockBetweenMonthsPaysADayOnce) {
+    LaunchOn(15, 11);
+    Play("tap ClaimPrize \n kill");
+    const int coins = Game::TotalCoins();
+    EXPECT_GT(coins, 0);
+
+    for (int month : {12, 11, 12, 11}) {
+        SCOPED_TRACE(month);
+        LaunchOn(15, month);
+        EXPECT_FALSE(IsOpen());
+        Play("tap OpenCalendar \n wait 30");
+        EXPECT_FALSE(Offers("ClaimPrize"));
+        UI_AdventCalendar::instance->ClaimPrize();
+        Play("tap CloseCalendar \n wait 30");
+        EXPECT_EQ(Game::TotalCoins(), coins);
     }
 }
 
-TEST_F(Calendar, AClaimKeptWithoutItsMonthCountsForTheMonthItIsFoundIn) {
-    Game::Data().WriteKeyedInt(UI_AdventCalendar::claimedItemsKey, 5);
+TEST_F(Calendar, CountsTheDaysLeftTo31AndShowsEveryRowInAnyMonth) {
+    const struct {
+        int day, month;
+        const char* left;
+    } cases[] = {{28, 2, "3 Days Left!"},
+                 {29, 4, "2 Days Left!"},
+                 {30, 9, "1 Day Left!"},
+                 {31, 12, "0 Days Left!"},
+                 {1, 3, "30 Days Left!"}};
+    for (const auto& when : cases) {
+        SCOPED_TRACE(fmt::format("{}/{}", when.day, when.month));
+        LaunchOn(when.day, when.month);
+        ASSERT_TRUE(IsOpen());
+        EXPECT_EQ(Screen().Find("DaysLeft")->Get<Label>()->Text(), when.left);
+        ASSERT_EQ(Cards().size(), 31u);
+        EXPECT_EQ(Cards().back()->currentData->day, 31);
+        game.Tap("CloseCalendar");
+    }
+}
+
+TEST_F(Calendar, AProfileThatKeepsAClaimedMonthLoadsAndTheMonthIsIgnored) {
+    // As an earlier version saved it: day 15 of November 2026, seen from December.
+    Game::Data().WriteKeyedInt(UI_AdventCalendar::claimedItemsKey, 15);
+    Game::Data().WriteKeyedInt("HighestClaimedMonth", 202611);
     Game::Data().Save();
-    LaunchOn(5);
-    EXPECT_FALSE(IsOpen());
+
+    LaunchOn(15, 12);
+    ASSERT_TRUE(Game::IsSaveDataValid());
+    EXPECT_FALSE(IsOpen()) << "day 15 is claimed, whichever month it was";
     Play("tap OpenCalendar \n wait 30");
-    EXPECT_THAT(Closed(), testing::SizeIs(5));
-    LaunchOn(3, 8);
-    EXPECT_TRUE(IsOpen());
-    EXPECT_TRUE(Offers("ClaimPrize"));
+    EXPECT_FALSE(Offers("ClaimPrize"));
+    EXPECT_THAT(Closed(), testing::SizeIs(15));
+
+    LaunchOn(16, 12);
+    ASSERT_TRUE(IsOpen());
+    game.Tap("ClaimPrize");
+    Play("restart");
+    EXPECT_EQ(Game::Data().ReadKeyedInt(UI_AdventCalendar::claimedItemsKey), 16);
+    EXPECT_EQ(Game::Data().ReadKeyedInt("HighestClaimedMonth"), 202611) << "written back as it was found";
 }
 
 TEST_F(Calendar, ItsBadgeStandsWhileTodaysRewardWaits) {
@@ -186,6 +256,8 @@ TEST_F(Calendar, ItsBadgeStandsWhileTodaysRewardWaits) {
     EXPECT_TRUE(Badged()) << "the calendar was opened, but its reward is still there";
     Play("tap OpenCalendar \n tap ClaimPrize \n tap CloseCalendar \n wait 30");
     EXPECT_FALSE(Badged());
+    LaunchOn(1, 8);
+    EXPECT_FALSE(Badged()) << "day 1 was claimed, in July";
     LaunchOn(2);
     EXPECT_FALSE(Badged()) << "today's card leads to another game";
 }

@@ -20,19 +20,13 @@
 #include "SideGames/Calendar/AdventCard.h"
 
 using Tandrel::Game;
-using Tandrel::SaveProfile;
 
 REGISTER_COMPONENT(UI_AdventCalendar);
 
 namespace {
 
+constexpr int lastDay = 31;  // of every month, as far as the countdown goes
 constexpr int coinsForOwnedPen = 2000;
-
-/// As 202612.
-int ThisMonth() {
-    const DateTime::Calendar now = TimeUtils::Now().ToCalendar();
-    return now.year * 100 + now.month;
-}
 
 void GrantPen(const std::string& name) {
     const auto& pens = Game::PencilLookup();
@@ -87,20 +81,9 @@ std::vector<QVUtils::CSV::Row> UI_AdventCalendar::PopulateFromCSV(std::string_vi
 
 int UI_AdventCalendar::Today() { return TimeUtils::Now().ToCalendar().day; }
 
-int UI_AdventCalendar::LastDay() {
-    const DateTime::Calendar now = TimeUtils::Now().ToCalendar();
-    const DateTime::Calendar next = now.month == 12
-                                        ? DateTime::Calendar{.year = now.year + 1}
-                                        : DateTime::Calendar{.year = now.year, .month = now.month + 1};
-    return (DateTime::FromCalendar(next) - TimeSpan::FromDays(1)).ToCalendar().day;
-}
-
-int UI_AdventCalendar::HighestClaimedDay() {
-    SaveProfile& profile = Game::Data();
-    // A profile from before claims were kept with their month has none; `InitializeData` gives it this one.
-    const int month = profile.ReadKeyedInt(claimedMonthKey, -1);
-    return month == -1 || month == ThisMonth() ? profile.ReadKeyedInt(claimedItemsKey) : 0;
-}
+// The day alone decides, in every month, so that putting the clock into another month never pays a day again.
+// A "HighestClaimedMonth" that an earlier version kept is left unread.
+int UI_AdventCalendar::HighestClaimedDay() { return Game::Data().ReadKeyedInt(claimedItemsKey); }
 
 bool UI_AdventCalendar::IsThisGame(int number) const {
     const GameEntry* game = GameNumbered(number);
@@ -131,12 +114,6 @@ void UI_AdventCalendar::InitializeData() {
     }
     scrollSnap->OnItemPosChanged.Disconnect(*this);
     scrollSnap->OnItemPosChanged.Connect(*this, [this](UiRect& item, float x) { OnItemPosChanged(item, x); });
-
-    // A claim kept without its month is taken to be of this one, which the next save then records.
-    if (!Game::IsSaveDataValid()) return;
-    SaveProfile& profile = Game::Data();
-    if (profile.ReadKeyedInt(claimedMonthKey, -1) == -1 && profile.ReadKeyedInt(claimedItemsKey) > 0)
-        profile.WriteKeyedInt(claimedMonthKey, ThisMonth());
 }
 
 void UI_AdventCalendar::CheckForShowOnLaunch() {
@@ -153,7 +130,7 @@ void UI_AdventCalendar::OnEnable() {
     playButton->SetActive(false);
     SpawnAllCards();
     if (!activeAdventCards.empty()) StartRoutine(DelaySnapValue());
-    const int daysLeft = LastDay() - Today();
+    const int daysLeft = lastDay - Today();
     daysRemainingText->SetCSVLineNo(LocIDNamed(daysLeft == 1 ? "Advent_OneDayLeft" : "Advent_DaysLeft"),
                                     daysLeft);
 }
@@ -170,7 +147,6 @@ void UI_AdventCalendar::SpawnAllCards() {
     if (!activeAdventCards.empty()) return;
     const int highestClaimed = HighestClaimedDay();
     for (const AdventData& data : allAdventData) {
-        if (data.day > LastDay()) continue;  // a day that this month does not have
         const Handle<AdventCard> card = adventCardPrefab.Instantiate(adventCardParent);
         const int index = static_cast<int>(activeAdventCards.size());
         try {
@@ -218,7 +194,6 @@ void UI_AdventCalendar::ClaimPrize() {
     if (card.isClaimed) return;
     const AdventData data = *card.currentData;
     Game::Data().WriteKeyedInt(claimedItemsKey, data.day);
-    Game::Data().WriteKeyedInt(claimedMonthKey, ThisMonth());
     card.Init(data, card.index, /*claimed=*/true);
     for (const std::string& reward : data.rewards) Grant(AdventData::Reward(reward));
     Log::Info("Claim Prize!");

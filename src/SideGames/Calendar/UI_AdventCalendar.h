@@ -15,7 +15,8 @@ class UILocLabelText;
 }
 
 /// A strip of cards, one for each day of the month in UTC. On this game's cards the player claims that day's
-/// rewards; the others lead to another game's store page. A claim holds for the month in which it was made.
+/// rewards; the others lead to another game's store page. It knows nothing of months or years: a claim holds
+/// in every later month for its day and the days before it.
 class UI_AdventCalendar : public BasicPanel {
 public:
     /// A game that has cards. The one whose title is the product's name is this game.
@@ -27,8 +28,7 @@ public:
         std::string link;
     };
 
-    static constexpr std::string_view dataPath = "CSVs/AdventData", claimedItemsKey = "HighestClaimedDay",
-                                      claimedMonthKey = "HighestClaimedMonth";
+    static constexpr std::string_view dataPath = "CSVs/AdventData", claimedItemsKey = "HighestClaimedDay";
 
     static void Describe(Schema<UI_AdventCalendar>& schema);
     static inline Handle<UI_AdventCalendar> instance;
@@ -38,9 +38,7 @@ public:
                                                           bool isTabs);
     /// The day of the month.
     static int Today();
-    /// The last day of this month.
-    static int LastDay();
-    /// The day whose reward was collected last, or 0 when that was in another month.
+    /// The day whose reward was collected last, in whichever month, or 0.
     static int HighestClaimedDay();
     /// Numbers start at 1. Null for one that names no game.
     const GameEntry* GameNumbered(int number) const;
