@@ -296,36 +296,44 @@ TEST_F(DrawingTest, RubbingThroughAFallingTurningLineLeavesTwoBodiesInItsPlace) 
     EXPECT_FALSE(Manager().ErasingFromHint() || Audio::IsPlaying("Line_Erase_Lp"));
 }
 
-TEST_F(DrawingTest, RubbingOneLineOfAPileMakesOnlyItsShorterPartAnew) {
-    Open("", "staticLevel: true, noDeathCountdown: true");
+TEST_F(DrawingTest, RubbingOneLineOfAPileKeepsItsHeadInItAndMakesOnlyTheShorterPartsShapesAnew) {
     const auto wave = [](float from, float to, float y) {
         std::vector<Vec2> points;
         for (float x = from; x < to; x += 0.1f) points.emplace_back(x, y + 0.1f * std::sin(8 * x));
         return points;
     };
-    const auto lower = Draw(wave(-0.5f, 3, -1.8f));
-    const auto upper = Draw(wave(-3, 0.5f, -1.5f));
-    game.Wait(60);
-    ASSERT_EQ(Lines().size(), 2u);
-    const std::vector<Vec2> lowerShape = lower->Get<PolygonCollider>()->Points();
-    const size_t upperPoints = upper->Verts().size();
-    const uint64_t shapesBefore = Physics::ShapesMade();
+    // Either way clear of the lower line.
+    for (const size_t percent : {25u, 60u}) {
+        SCOPED_TRACE(percent);
+        Open("", "staticLevel: true, noDeathCountdown: true");
+        const auto lower = Draw(wave(-0.5f, 3, -1.8f));
+        const auto upper = Draw(wave(-3, 0.5f, -1.5f));
+        game.Wait(60);
+        ASSERT_EQ(Lines().size(), 2u);
+        const std::vector<Vec2> lowerShape = lower->Get<PolygonCollider>()->Points();
+        const size_t upperPoints = upper->Verts().size();
+        const Vec2 start = WorldPoint(*upper, 0), end = WorldPoint(*upper, upperPoints - 1);
+        const uint64_t shapesBefore = Physics::ShapesMade();
 
-    Manager().SetErasing(true);
-    game.Press(Pixel(WorldPoint(*upper, upperPoints / 4)));
-    game.Release();
-    game.Wait();
+        Manager().SetErasing(true);
+        game.Press(Pixel(WorldPoint(*upper, upperPoints * percent / 100)));
+        game.Release();
+        game.Wait();
 
-    ASSERT_EQ(Lines().size(), 3u);
-    EXPECT_TRUE(Lines()[0] == lower && Lines()[1] == upper);
-    EXPECT_EQ(lower->Get<PolygonCollider>()->Points(), lowerShape);
-    const auto piece = Lines()[2];
-    EXPECT_GT(upper->Verts().size(), upperPoints * 2 / 3) << "the longer part stays in the line";
-    EXPECT_LT(piece->Verts().size(), upperPoints / 4);
-    // The line kept the shapes of what it still has, and the other line all of its own.
-    const size_t made = Physics::ShapesMade() - shapesBefore;
-    EXPECT_GT(made, 0u);
-    EXPECT_LE(made, SplitBand(piece->Get<PolygonCollider>()->Points()).size() + 2);
+        ASSERT_EQ(Lines().size(), 3u);
+        EXPECT_TRUE(Lines()[0] == lower && Lines()[1] == upper);
+        EXPECT_EQ(lower->Get<PolygonCollider>()->Points(), lowerShape);
+        const auto piece = Lines()[2];
+        EXPECT_NEAR(float(upper->Verts().size()), float(upperPoints * percent / 100), 5) << "the head stays";
+        EXPECT_LT(glm::distance(WorldPoint(*upper, 0), start), 0.01f);
+        EXPECT_LT(glm::distance(WorldPoint(*piece, piece->Verts().size() - 1), end), 0.02f);
+        // Whichever part is shorter has its shapes made anew, and the other line none of its own.
+        const auto shorter = percent < 50 ? upper : piece;
+        const size_t made = Physics::ShapesMade() - shapesBefore;
+        EXPECT_GT(made, 0u);
+        EXPECT_LE(made, SplitBand(shorter->Get<PolygonCollider>()->Points()).size() + 2);
+        Manager().SetErasing(false);
+    }
 }
 
 TEST_F(DrawingTest, TheEraserShortensFreesAndRemovesLines) {

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "Engine/Physics/Body.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -72,6 +75,65 @@ TEST_F(PencilLines, DecalsCutRecycledAndRespawnedByTheEraserShowAsIfDrawnAfresh)
         for (const auto& sprite : sprites) sprite->SetEnabled(true);
         const auto fresh = game.Capture();
         EXPECT_TRUE(std::ranges::equal(kept->Texels(), fresh->Texels()));
+    }
+}
+
+TEST_F(PencilLines, ACutLineKeepsItsPencilBeforeTheGapAndTheSelectedOneMakesEachPartAfterIt) {
+    using Look = std::pair<Gradient, bool>;  // the ink, and whether it has decals
+    const auto lookOf = [](const DrawnLine& line) {
+        return Look(line.lineRenderers.at(0)->gradient, !line.Owner().GetAllBelow<LineDecal>().empty());
+    };
+    const auto worldPoint = [](const DrawnLine& line, size_t index) {
+        return Vec2(line.Owner().ToWorld(Vec3(line.Verts().at(index), 0)));
+    };
+    std::map<std::string, Look> looks;
+    for (const char* name : {"Caterpillar", "Gray"}) {
+        Take(Template<Pencil>::Load(std::string("Pencils/") + name));
+        Open();
+        looks[name] = lookOf(*Draw({{0, -1}, {1, -1}}));
+    }
+    ASSERT_NE(looks["Caterpillar"], looks["Gray"]);
+
+    // A tap halfway between two points of a line at rest takes the four on either side.
+    const struct {
+        const char *drawnWith, *selected;
+        size_t tappedAfter, head;  // a head of fewer than 3 points goes
+    } cases[] = {{"Caterpillar", "Gray", 11, 8},
+                 {"Gray", "Caterpillar", 11, 8},
+                 {"Caterpillar", "Gray", 4, 1},
+                 {"Gray", "Caterpillar", 5, 2}};
+    for (const auto& [drawnWith, selected, tappedAfter, head] : cases) {
+        SCOPED_TRACE(std::string(drawnWith) + " " + selected + " " + std::to_string(head));
+        Take(Template<Pencil>::Load(std::string("Pencils/") + drawnWith));
+        Open();
+        const Handle<DrawnLine> cut = Draw({{-2, -1}, {2, -1}});
+        ASSERT_EQ(cut->Verts().size(), 79u);
+        const Handle<Body> body = cut->Get<Body>();
+        Take(Template<Pencil>::Load(std::string("Pencils/") + selected));
+        game.Tap("BtnSetErasing");
+        game.Wait(60);
+        const Vec2 farEnd = worldPoint(*cut, 78);
+        game.Press(Pixel((worldPoint(*cut, tappedAfter) + worldPoint(*cut, tappedAfter + 1)) / 2.f));
+        game.Release();
+        game.Wait();
+
+        const Handle<DrawnLine> tail = Lines().back();
+        EXPECT_NE(tail, cut);
+        EXPECT_EQ(tail->Verts().size(), 79 - tappedAfter - 5);
+        EXPECT_LT(glm::distance(worldPoint(*tail, tail->Verts().size() - 1), farEnd), 0.01f);
+        EXPECT_EQ(lookOf(*tail), looks[selected]);
+        if (head < DrawingManager::MinVertsPerLine) {
+            EXPECT_EQ(Lines().size(), 1u);
+            EXPECT_FALSE(cut->InUse());
+            continue;
+        }
+        ASSERT_EQ(Lines().size(), 2u);
+        EXPECT_EQ(Lines()[0], cut);
+        EXPECT_EQ(cut->Verts().size(), head);
+        EXPECT_EQ(cut->Get<Body>(), body);
+        EXPECT_EQ(lookOf(*cut), looks[drawnWith]);
+        game.Wait(60);
+        for (const auto& part : Lines()) EXPECT_NEAR(worldPoint(*part, 1).y, -1.93f, 0.05f) << "both rest";
     }
 }
 

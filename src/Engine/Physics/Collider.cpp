@@ -102,6 +102,7 @@ void PolygonCollider::SetBand(std::vector<Vec2> outline, const PolygonCollider* 
     joints = earlier.band ? JoinBand(outline, earlier.points, earlier.joints) : JoinBand(outline);
     SetPoints(std::move(outline));
     band = true;
+    if (cutFrom && cutFrom != this) PhysicsWorld::Current().NoteCut(*this, *cutFrom);
 }
 
 void PolygonCollider::Trace(ColliderShape& shape) const {

@@ -103,8 +103,9 @@ public:
     /// Any closed outline; it may be concave and may cross itself.
     void SetPoints(std::vector<Vec2> outline);
     /// The outline of a thin band, down one side and back up the other. Its loops stay hollow. The pieces of
-    /// its band so far, or of `cutFrom`'s, that the new outline still has unchanged are kept, with their
-    /// contacts; a band is pieced in its own space.
+    /// its band so far that the new outline still has unchanged are kept, with their contacts; a band is
+    /// pieced in its own space. A band cut from `cutFrom`, in the same place, is pieced as that one was, and
+    /// the longer of the two keeps the contacts of what it still has.
     void SetBand(std::vector<Vec2> outline, const PolygonCollider* cutFrom = nullptr);
 
 private:

@@ -90,7 +90,7 @@ void DrawingManager::OnWake() {
     SetEnabled(false);
     if (mousePointer) mouseCollider = mousePointer->Get<Collider>();
     lineInstances.reserve(LinePoolSize);
-    for (auto* points : {&newVerticies, &vertsCopy, &lerpVerts, &interpolatedHintVerts, &rubbedVerts})
+    for (auto* points : {&newVerticies, &vertsCopy, &lerpVerts, &interpolatedHintVerts})
         points->reserve(DrawnLine::MaxVerts);
     SetUpPenLayers();
 }

@@ -141,8 +141,8 @@ private:
     void EndStroke(bool hidePencilImmediately);
     void FinishSnap();
     void DropSnap();
-    /// Whether the line lost a point.
-    bool EraseFrom(Handle<DrawnLine> rubbed, Vec2 to);
+    /// Notes the line as cut when the eraser's swipe to `to` takes any of its points.
+    void RubOut(const Handle<DrawnLine>& rubbed, Vec2 to);
     void SpawnPiece(const LineSpec& piece, const DrawnLine& cutFrom);
 
     bool canDraw = true, drawing = false, lockedPosition = false;
@@ -167,6 +167,12 @@ private:
     bool erasing = false, erasingFromHint = false;
     Vec2 lastMousePos;
     Handle<TrailRenderer> currentEraserTrail;
-    std::vector<Vec2> rubbedVerts;
-    std::vector<std::span<const Vec2>> survivingRuns;
+    /// A line that an erase step cut: a copy of its points, and the runs of them that are left, in order.
+    struct Cut {
+        Handle<DrawnLine> line;
+        std::vector<Vec2> verts;
+        std::vector<std::span<const Vec2>> runs;
+    };
+    std::vector<Cut> cuts;  // the first `cutCount` are this step's, the others are kept for their room
+    std::size_t cutCount = 0;
 };

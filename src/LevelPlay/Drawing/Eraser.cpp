@@ -38,37 +38,50 @@ void DrawingManager::Erase() {
     if (currentEraserTrail) currentEraserTrail->Owner().SetPosition(Vec3(pointer, 0));
     if (eraserInstance) eraserInstance->Owner().SetPosition(Vec3(pointer, 0));
 
-    // Pieces join the list at its end, and have nothing left within reach.
-    bool removed = false;
-    for (std::size_t i = 0, count = lineInstances.size(); i < count; ++i)
-        removed |= EraseFrom(lineInstances[i], pointer);
-    if (!removed) return;
+    cutCount = 0;
+    for (const Handle<DrawnLine>& rubbed : lineInstances) RubOut(rubbed, pointer);
+    if (cutCount == 0) return;
+    const std::span<Cut> cut(cuts.data(), cutCount);
+
+    // The parts after a gap become new lines, each with the shapes of the line that it was part of, so they
+    // are made before that line changes. They join the list round by round: the second part of every cut
+    // line in turn, then the third, and so on.
+    std::size_t parts = 0;
+    for (const Cut& each : cut) parts = std::max(parts, each.runs.size());
+    for (std::size_t part = 1; part < parts; ++part)
+        for (const Cut& each : cut)
+            if (part < each.runs.size() && each.runs[part].size() >= MinVertsPerLine)
+                SpawnPiece({each.runs[part], each.line->Owner().Position(), each.line->Owner().Rotation()},
+                           *each.line);
+    // The part before the first gap stays in the line that was cut, with its body, look and decals.
+    for (const Cut& each : cut) {
+        if (each.runs.empty() || each.runs.front().size() < MinVertsPerLine) {
+            *std::ranges::find(lineInstances, each.line) = nullptr;
+            each.line->Recycle();
+        } else {
+            const auto head = each.runs.front();
+            each.line->UpdateLine(head, true);
+            each.line->KeepDecals(head, std::size_t(head.data() - each.verts.data()));
+        }
+    }
     std::erase(lineInstances, nullptr);
     erasingFromHint = true;
     PNL_HUD::SetEraserFtueActive(false);
 }
 
-bool DrawingManager::EraseFrom(Handle<DrawnLine> rubbed, Vec2 to) {
-    const Object& object = rubbed->Owner();
-    rubbedVerts = rubbed->Verts();
-    StrokeGeometry::RubOut(rubbedVerts, object.ToLocal(Vec3(lastMousePos, 0)), object.ToLocal(Vec3(to, 0)),
-                           eraseRadius, survivingRuns);
-    if (!survivingRuns.empty() && survivingRuns.front().size() == rubbedVerts.size()) return false;
-
-    // The longest run stays in the line, with its body, its contacts and most of its shapes; only the others
-    // are made anew.
-    const auto kept = std::ranges::max_element(survivingRuns, {}, &std::span<const Vec2>::size);
-    for (auto run = survivingRuns.begin(); run != survivingRuns.end(); ++run)
-        if (run != kept && run->size() >= MinVertsPerLine)
-            SpawnPiece({*run, object.Position(), object.Rotation()}, *rubbed);
-    if (kept == survivingRuns.end() || kept->size() < MinVertsPerLine) {
-        *std::find(lineInstances.begin(), lineInstances.end(), rubbed) = nullptr;
-        rubbed->Recycle();
-    } else {
-        rubbed->UpdateLine(*kept, true);
-        rubbed->KeepDecals(*kept, std::size_t(kept->data() - rubbedVerts.data()));
+void DrawingManager::RubOut(const Handle<DrawnLine>& rubbed, Vec2 to) {
+    if (cutCount == cuts.size()) {
+        cuts.emplace_back();
+        cuts.back().verts.reserve(DrawnLine::MaxVerts);
     }
-    return true;
+    Cut& cut = cuts[cutCount];
+    const Object& object = rubbed->Owner();
+    cut.verts = rubbed->Verts();
+    StrokeGeometry::RubOut(cut.verts, object.ToLocal(Vec3(lastMousePos, 0)), object.ToLocal(Vec3(to, 0)),
+                           eraseRadius, cut.runs);
+    if (!cut.runs.empty() && cut.runs.front().size() == cut.verts.size()) return;
+    cut.line = rubbed;
+    ++cutCount;
 }
 
 void DrawingManager::SpawnPiece(const LineSpec& piece, const DrawnLine& cutFrom) {

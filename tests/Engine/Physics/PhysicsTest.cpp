@@ -337,6 +337,41 @@ TEST_F(PhysicsTest, ABandThatLosesItsEndsKeepsEveryOtherPiece) {
     EXPECT_EQ(JoinBand(elsewhere, first, JoinBand(first)), JoinBand(elsewhere));
 }
 
+TEST_F(PhysicsTest, TheLongerPartOfACutBandKeepsItsPiecesWhicheverBodyItGoesTo) {
+    const std::vector<Vec2> wave = Wave({-5, 0.1f}, 200, 0.03f);
+    for (const std::size_t cut : {40u, 160u}) {
+        SCOPED_TRACE(cut);
+        const auto floor = Floor();
+        const auto band = Band(wave);
+        Steps(60);
+        const auto head = StrokeGeometry::Outline(std::span(wave).first(cut - 4), 0.05f);
+        const auto tail = StrokeGeometry::Outline(std::span(wave).subspan(cut + 4), 0.05f);
+        const auto& bandShape = *band->Get<PolygonCollider>();
+        const uint64_t before = Physics::ShapesMade();
+
+        // As the eraser does: the piece is made from the band as it was, and then the band is cut back.
+        const auto piece = Place(band->Position());
+        piece->SetAngle(band->Rotation());
+        piece->Add<PolygonCollider>()->SetBand(tail, &bandShape);
+        const auto pieceBody = piece->Add<Body>();
+        pieceBody->SetType(BodyType::Dynamic);
+        band->Get<PolygonCollider>()->SetBand(head);
+        band->SetVelocity({0, 3});
+        const Vec2 restingAt = pieceBody->Position();
+        Steps(1);
+        EXPECT_LE(Physics::ShapesMade() - before, SplitBand(cut < 100 ? head : tail).size() + 2);
+
+        // Each part still moves as its own components say, and is solid where it lies.
+        Steps(5);
+        EXPECT_GT(band->Position().y, restingAt.y + 0.2f);
+        EXPECT_LT(glm::distance(pieceBody->Position(), restingAt), 0.02f);
+        EXPECT_TRUE(SolidAt(Vec2(band->Owner().ToWorld(Vec3(wave[cut / 2], 0)))));
+        EXPECT_TRUE(SolidAt(Vec2(piece->ToWorld(Vec3(wave[(cut + 200) / 2], 0)))));
+        EXPECT_FALSE(SolidAt(Vec2(piece->ToWorld(Vec3(wave[cut / 2], 0)))));
+        for (Object* object : {&floor->Owner(), &band->Owner(), piece.Get()}) object->SetActive(false);
+    }
+}
+
 TEST_F(PhysicsTest, NoScribbleUpsetsTheSolver) {
     Floor();
     RandomStream random(7);

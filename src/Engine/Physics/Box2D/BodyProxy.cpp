@@ -49,6 +49,19 @@ BodyProxy::BodyProxy(b2World& world, Object& object, Body* body)
 
 BodyProxy::~BodyProxy() { solid->GetWorld()->DestroyBody(solid); }
 
+void BodyProxy::TradeSolids(BodyProxy& other) {
+    std::swap(solid, other.solid);
+    std::swap(type, other.type);
+    std::swap(lastPose, other.lastPose);
+    std::swap(appliedMass, other.appliedMass);
+    std::swap(appliedCenter, other.appliedCenter);
+    std::swap(reach, other.reach);
+    std::swap(centerBefore, other.centerBefore);
+    std::swap(velocityBefore, other.velocityBefore);
+    std::swap(spinBefore, other.spinBefore);
+    massStale = other.massStale = true;
+}
+
 void BodyProxy::BeforeStep(float seconds) {
     if (body) {
         ApplyType();

@@ -28,6 +28,9 @@ public:
     void AfterStep();
     /// Must follow every change of the fixtures.
     void Reshaped() { massStale = true; }
+    /// Swaps Box2D bodies, with all that is known of them, with another proxy. Each catches up with its own
+    /// object before the next step.
+    void TradeSolids(BodyProxy& other);
 
     /// How fast a world point of the body moved before the step was solved.
     Vec2 VelocityBefore(Vec2 point) const;

@@ -130,6 +130,18 @@ void ColliderProxy::Clear() {
     host.reset();
 }
 
+void ColliderProxy::TakeFixtures(ColliderProxy& other, std::shared_ptr<BodyProxy> newHost) {
+    Clear();
+    fixtures = std::exchange(other.fixtures, {});
+    for (b2Fixture* fixture : fixtures)
+        fixture->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    host = std::move(newHost);
+    built = other.built;
+    built.revision = ~collider->revision;  // the next refresh fits them to this collider's shape
+    placement = other.placement;
+    other.host.reset();
+}
+
 void ColliderProxy::Refilter() {
     for (b2Fixture* fixture : fixtures) fixture->Refilter();
 }

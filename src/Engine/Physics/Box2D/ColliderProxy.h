@@ -24,6 +24,9 @@ public:
     void Refresh(std::shared_ptr<BodyProxy> newHost);
     /// Has every pair with this collider put to the filter again.
     void Refilter();
+    /// Takes over the fixtures of `other`, whose body `newHost` now holds. The next refresh keeps those that
+    /// this collider's shape still has; `other` makes all of its own again.
+    void TakeFixtures(ColliderProxy& other, std::shared_ptr<BodyProxy> newHost);
 
     Collider& Source() const { return *collider; }
     /// Counts up as colliders are enabled, which gives contacts the same order in every run.

@@ -19,6 +19,7 @@ public:
     void Refresh(std::shared_ptr<BodyProxy> newOwn, std::shared_ptr<BodyProxy> newConnected, b2Body& ground);
 
     Joint& Source() const { return *joint; }
+    bool Joins(const BodyProxy* body) const { return own.get() == body || connected.get() == body; }
 
 private:
     void FillInDefaults();

@@ -62,13 +62,53 @@ std::shared_ptr<BodyProxy> PhysicsWorld::ProxyOf(const Body* body) const {
     return found == bodies.end() ? nullptr : *found;
 }
 
-const ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) const {
+const ColliderProxy* PhysicsWorld::ProxyOf(const Collider& collider) const { return FindProxy(collider); }
+
+ColliderProxy* PhysicsWorld::FindProxy(const Collider& collider) const {
     const auto found = std::find_if(colliders.begin(), colliders.end(),
                                     [&](const auto& proxy) { return &proxy->Source() == &collider; });
     return found == colliders.end() ? nullptr : found->get();
 }
 
+void PhysicsWorld::NoteCut(const PolygonCollider& piece, const PolygonCollider& band) {
+    cuts.emplace_back(&piece, &band);
+    stale = true;
+}
+
+void PhysicsWorld::HandOverCutBodies() {
+    // Each new fixture has to find its contacts again, and in a pile that is what a step spends its time on.
+    // So the longest part of a cut band takes over its body, whichever line it now belongs to; a part's
+    // components never see which Box2D body stands behind them.
+    for (auto cut = cuts.begin(); cut != cuts.end(); ++cut) {
+        const auto& [piece, band] = *cut;
+        if (!piece || !band || piece->Points().size() <= band->Points().size()) continue;
+        const auto longer = [&](const auto& other) {
+            return other.second == band && other.first &&
+                   other.first->Points().size() > piece->Points().size();
+        };
+        if (std::any_of(cut + 1, cuts.end(), longer) || std::any_of(cuts.begin(), cut, longer)) continue;
+        ColliderProxy *from = FindProxy(*band), *to = FindProxy(*piece);
+        const std::shared_ptr<BodyProxy> pieceBody = ProxyOf(piece->AttachedBody().Get());
+        if (!from || !to || to->Host() || !pieceBody || !from->Host() || from->Host()->Bodiless() ||
+            from->Host() == pieceBody)
+            continue;
+        // Only a body of one collider and no joint can change hands whole.
+        const BodyProxy *bandBody = from->Host().get(), *other = pieceBody.get();
+        const auto shares = [&](const auto& proxy) {
+            return proxy.get() != from && (proxy->Host().get() == bandBody || proxy->Host().get() == other);
+        };
+        const auto joins = [&](const auto& joint) { return joint->Joins(bandBody) || joint->Joins(other); };
+        if (std::any_of(colliders.begin(), colliders.end(), shares) ||
+            std::any_of(joints.begin(), joints.end(), joins))
+            continue;
+        from->Host()->TradeSolids(*pieceBody);
+        to->TakeFixtures(*from, pieceBody);
+    }
+    cuts.clear();
+}
+
 void PhysicsWorld::RefreshProxies() {
+    HandOverCutBodies();
     for (const auto& proxy : colliders) {
         Collider& collider = proxy->Source();
         if (const Body* body = collider.AttachedBody().Get()) {

@@ -22,6 +22,10 @@ public:
     void Add(Joint& joint);
     void Remove(const Joint& joint);
     void MarkStale() { stale = true; }
+    /// Notes that the band `piece` was cut from `band`. Before the next step, whichever of the two has the
+    /// longer outline sits on `band`'s Box2D body, and so keeps the fixtures and contacts of what it still
+    /// has.
+    void NoteCut(const PolygonCollider& piece, const PolygonCollider& band);
     /// Counts the fixtures made, for `Physics::ShapesMade`.
     void CountShape() { ++shapesMade; }
     std::uint64_t ShapesMade() const { return shapesMade; }
@@ -43,6 +47,8 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     std::shared_ptr<BodyProxy> ProxyOf(const Body* body) const;
     void RefreshProxies();
+    void HandOverCutBodies();
+    ColliderProxy* FindProxy(const Collider& collider) const;
     void RecordOverlaps(const ColliderProxy& trigger);
     template <class Visit>
     void ForEachBody(Visit visit);
@@ -55,6 +61,7 @@ private:
     std::vector<std::shared_ptr<BodyProxy>> bodies;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<JointProxy>> joints;
+    std::vector<std::pair<Handle<const PolygonCollider>, Handle<const PolygonCollider>>> cuts;  // piece, band
     std::uint64_t lastSerial = 0, shapesMade = 0;
     bool stale = false;
 };
