@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+
+#include "Platform/Log.h"
 
 namespace Platform::Files {
 namespace {
@@ -60,6 +64,89 @@ void RefuseSpecialFile(const std::string& path) {
     if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
     throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EPERM, std::generic_category(),
                             "Cannot replace " + path + ", which is not a regular file");
+}
+
+/// Closed along with this object.
+struct Descriptor {
+    explicit Descriptor(int value) : value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (value >= 0) close(value);
+    }
+
+    const int value;
+};
+
+/// What became of one try to take the lock of a folder.
+struct LockAttempt {
+    int descriptor = -1;
+    /// Why it was not taken: `EWOULDBLOCK` when another process holds it.
+    int code = 0;
+    /// What stands in the lock's place, when that is not a file that can be locked.
+    std::string entry;
+
+    bool StandsInTheWay() const { return descriptor < 0 && !entry.empty(); }
+    std::string Cause() const { return entry.empty() ? std::strerror(code) : "it is " + entry; }
+};
+
+/// What is at `path` in words, for a message; empty for a regular file or nothing at all.
+std::string EntryAt(const std::string& path, int code) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "";
+    if (S_ISLNK(status.st_mode)) return "a link";
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    return code == EACCES || code == EPERM
+               ? std::string("a file that cannot be opened: ") + std::strerror(code)
+               : "";
+}
+
+/// Opens the lock's file, made if need be, without following a link, and takes the lock without waiting.
+LockAttempt TryLock(const std::string& path) {
+    // Without waiting for a writer, should a pipe stand in the file's place.
+    const int descriptor =
+        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int code = errno;
+        return {.code = code, .entry = EntryAt(path, code)};
+    }
+    LockAttempt attempt;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        attempt.code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        attempt.code = EPERM;
+        attempt.entry = "not a regular file";
+    } else if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        attempt.descriptor = descriptor;
+        return attempt;
+    } else {
+        attempt.code = errno;
+    }
+    close(descriptor);
+    return attempt;
+}
+
+/// Sets aside what stands in the place of the lock's file, and locks a new one. Starts that do this on one
+/// folder take turns, so that none sets aside a lock that another has just made.
+LockAttempt SetAsideAndLock(const std::string& folder, const std::string& path, const LockAttempt& first) {
+    const Descriptor turn{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (turn.value < 0 || flock(turn.value, LOCK_EX) != 0)
+        throw HoldRefused(fmt::format("Cannot lock {}: {}, and it cannot be set aside: {}", path,
+                                      first.Cause(), std::strerror(errno)));
+    // Another start may have set it aside meanwhile.
+    LockAttempt attempt = TryLock(path);
+    if (!attempt.StandsInTheWay()) return attempt;
+    std::string aside;
+    try {
+        aside = SetAside(path);
+    } catch (const fs::filesystem_error& failure) {
+        throw HoldRefused(fmt::format("Cannot lock {}: {}, and it cannot be set aside: {}", path,
+                                      attempt.Cause(), failure.code().message()));
+    }
+    Log::Warning("{} was {}, so it is set aside as {} and a new lock is made", path, attempt.entry, aside);
+    return TryLock(path);
 }
 
 }  // namespace
@@ -117,7 +204,9 @@ void Replace(const std::string& path, std::string_view bytes) {
 
 std::string SetAside(const std::string& path) {
     std::string name = path + ".damaged";
-    for (int number = 2; Exists(name); ++number) name = path + ".damaged" + std::to_string(number);
+    // A dangling link is a name taken too.
+    for (int number = 2; fs::exists(fs::symlink_status(name)); ++number)
+        name = path + ".damaged" + std::to_string(number);
     fs::rename(path, name);
     return name;
 }
@@ -143,16 +232,11 @@ std::shared_ptr<const void> HoldFolder(const std::string& folder) {
     if (auto holder = held[key].lock()) return holder;
 
     const std::string path = Join(key, "instance.lock");
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) Fail(errno, "lock", path);
-    // The lock goes with the descriptor, which the system closes however the process ends.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int code = errno;
-        close(descriptor);
-        if (code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
-        Fail(code, "lock", path);
-    }
-    auto holder = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+    LockAttempt attempt = TryLock(path);
+    if (attempt.StandsInTheWay()) attempt = SetAsideAndLock(key, path, attempt);
+    if (attempt.code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
+    if (attempt.descriptor < 0) throw HoldRefused(fmt::format("Cannot lock {}: {}", path, attempt.Cause()));
+    auto holder = std::shared_ptr<const int>(new int(attempt.descriptor), [](const int* held) {
         close(*held);
         delete held;
     });

@@ -1,5 +1,8 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -23,9 +27,13 @@
 #include "Platform/Services/RemoteSettings.h"
 #include "Platform/Window.h"
 #include "Support/LoopbackServer.h"
+#include "Support/Permissions.h"
 
 namespace Platform {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 class PlatformTest : public testing::Test {
 protected:
@@ -42,6 +50,48 @@ std::set<std::string> Names(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename());
     return names;
+}
+
+/// Another game on a folder, in a process of its own, until this object ends and kills it.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& folder) {
+        int holding[2];
+        EXPECT_EQ(pipe(holding), 0);
+        id = fork();
+        if (id == 0) {
+            try {
+                const auto hold = Files::HoldFolder(folder);
+                if (write(holding[1], "h", 1) == 1) pause();
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(holding[1]);
+        char said;
+        holds = read(holding[0], &said, 1) == 1;
+        close(holding[0]);
+    }
+    ~OtherGame() {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+    /// Whether it got the folder.
+    bool holds = false;
+
+private:
+    pid_t id;
+};
+
+/// Whether a new opening of the file can take its lock, as any process other than its holder would try.
+bool CanLock(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool locked = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return locked;
 }
 
 TEST_F(PlatformTest, AFailedWriteLeavesThePreviousFileWholeAndNothingElse) {
@@ -89,23 +139,8 @@ TEST_F(PlatformTest, APipeOrAFolderInAFilesPlaceIsNeverReplaced) {
 }
 
 TEST_F(PlatformTest, OneProcessAtATimeHoldsADataFolder) {
-    // Another game, which is killed in the end.
-    int holding[2];
-    ASSERT_EQ(pipe(holding), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-        try {
-            const auto hold = Files::HoldFolder(folder.Path());
-            close(holding[1]);
-            pause();
-        } catch (...) {
-        }
-        _exit(1);
-    }
-    close(holding[1]);
-    char nothing;
-    EXPECT_EQ(read(holding[0], &nothing, 1), 0);
-    close(holding[0]);
+    auto other = std::make_unique<OtherGame>(folder.Path());
+    ASSERT_TRUE(other->holds);
 
     Files::Replace(folder / "prefs.json", "{damaged");
     try {
@@ -116,12 +151,86 @@ TEST_F(PlatformTest, OneProcessAtATimeHoldsADataFolder) {
     }
     EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"instance.lock", "prefs.json"}));
 
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
+    other.reset();
     Host first({.dataFolder = folder.Path()});
     EXPECT_TRUE(Files::Exists(folder / "prefs.json.damaged"));
     // Engines of one process share the hold.
     Host alongside({.dataFolder = folder / "."});
+}
+
+TEST_F(PlatformTest, WhatStandsInTheLocksPlaceIsSetAsideUnfollowedAndTheFolderIsHeld) {
+    const Files::TempFolder outside;
+    Files::Replace(outside / "mine", "mine");
+    const struct {
+        const char* entry;
+        std::function<void(const std::string& lock)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& lock) { Files::Replace(lock + "/inside", "kept"); }},
+        {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "absent", lock); }},
+        {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "mine", lock); }},
+        {"not a regular file", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file that cannot be opened: Permission denied",
+         [](const std::string& lock) {
+             Files::Replace(lock, "");
+             fs::permissions(lock, fs::perms::none);
+         }},
+    };
+    SetBoundByPermissions(true);
+    for (const auto& [entry, make] : cases) {
+        const Files::TempFolder data;
+        const std::string lock = data / "instance.lock";
+        make(lock);
+        const fs::file_status made = fs::symlink_status(lock);
+        {
+            const OtherGame other(data.Path());
+            ASSERT_TRUE(other.holds) << entry;
+            EXPECT_THROW(Host second({.dataFolder = data.Path()}), Files::FolderHeld) << entry;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << entry;
+            EXPECT_EQ(fs::symlink_status(lock + ".damaged").type(), made.type()) << entry;
+        }
+        // Again, with this process as the game that sets it aside.
+        fs::remove(lock);
+        make(lock);
+        log.clear();
+        const Host host({.dataFolder = data.Path()});
+        EXPECT_THAT(log, HasSubstr(lock + " was " + entry + ", so it is set aside as " + lock + ".damaged2"));
+        EXPECT_FALSE(CanLock(lock)) << entry;
+        if (made.type() == fs::file_type::symlink) {
+            EXPECT_EQ(fs::read_symlink(lock + ".damaged2"), fs::read_symlink(lock + ".damaged"));
+        }
+    }
+    SetBoundByPermissions(false);
+    EXPECT_EQ(Names(outside.Path()), std::set<std::string>{"mine"});
+    EXPECT_EQ(Files::Read(outside / "mine"), "mine");
+}
+
+TEST_F(PlatformTest, AStartThatCannotTakeTheLockSaysWhyAndWritesNothing) {
+    // In a folder that cannot be written to.
+    const std::pair<std::function<void(const std::string& lock)>, const char*> cases[] = {
+        {[](const std::string&) {}, "instance.lock: Permission denied"},
+        {[](const std::string& lock) { fs::create_directory(lock); },
+         "instance.lock: it is a folder, and it cannot be set aside: Permission denied"},
+    };
+    for (const auto& [make, cause] : cases) {
+        const Files::TempFolder data;
+        make(data / "instance.lock");
+        Files::Replace(data / "prefs.json", "{damaged");
+        const auto before = Names(data.Path());
+        fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::remove);
+        SetBoundByPermissions(true);
+        try {
+            Host host({.dataFolder = data.Path()});
+            ADD_FAILURE() << cause;
+        } catch (const Files::FolderHeld&) {
+            ADD_FAILURE() << "No other game holds the folder";
+        } catch (const Files::HoldRefused& refused) {
+            EXPECT_THAT(refused.what(), HasSubstr("Wendrig To Draw cannot start"));
+            EXPECT_THAT(refused.what(), HasSubstr(data / cause));
+        }
+        SetBoundByPermissions(false);
+        fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(Names(data.Path()), before) << cause;
+    }
 }
 
 TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {
