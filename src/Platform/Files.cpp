@@ -149,6 +149,38 @@ LockAttempt SetAsideAndLock(const std::string& folder, const std::string& path, 
     return TryLock(path);
 }
 
+/// Whether `name` is one that `Replace` gives a file it is writing: the file's own name, a dot, six letters
+/// or digits, ".tmp".
+bool IsWritersName(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    constexpr size_t unique = 6;
+    if (name.size() < 1 + 1 + unique + suffix.size() || !name.ends_with(suffix)) return false;
+    name.remove_suffix(suffix.size());
+    const std::string_view letters = name.substr(name.size() - unique);
+    const auto letterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return name[name.size() - unique - 1] == '.' && std::ranges::all_of(letters, letterOrDigit);
+}
+
+/// With the folder held, no write of the writer's is under way in it: a file that one began is one that a
+/// kill ended. Sub-folders are looked into to a few levels, never through a link.
+void ClearKilledWrites(const std::string& folder) {
+    constexpr int deepest = 3;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() >= deepest) entry.disable_recursion_pending();
+        const fs::path& found = entry->path();
+        if (!entry->is_symlink(error) && entry->is_regular_file(error) &&
+            IsWritersName(found.filename().string())) {
+            if (fs::remove(found, error))
+                Log::Info("Removed {}, which a write that was cut short left", found.string());
+        }
+        error.clear();
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path, std::size_t limit) {
@@ -236,6 +268,7 @@ std::shared_ptr<const void> HoldFolder(const std::string& folder) {
     if (attempt.StandsInTheWay()) attempt = SetAsideAndLock(key, path, attempt);
     if (attempt.code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
     if (attempt.descriptor < 0) throw HoldRefused(fmt::format("Cannot lock {}: {}", path, attempt.Cause()));
+    ClearKilledWrites(key);
     auto holder = std::shared_ptr<const int>(new int(attempt.descriptor), [](const int* held) {
         close(*held);
         delete held;

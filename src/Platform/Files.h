@@ -41,6 +41,8 @@ public:
 /// process was given lives: asking again here shares the hold. A process that ends, killed or not, lets go.
 /// The hold is a lock on the file `instance.lock` in the folder; a link, folder, pipe or unreadable file in
 /// its place is set aside as `SetAside` does, never followed, and a new lock file is made.
+/// Taking the hold afresh removes what killed writes left in the folder and its sub-folders: files named as
+/// `Replace` names those it writes, and nothing else.
 /// Raises `FolderHeld` when another process holds the folder, and `HoldRefused` when it cannot be held.
 std::shared_ptr<const void> HoldFolder(const std::string& folder);
 /// `folder` and `name` with exactly one slash between them.

@@ -94,6 +94,24 @@ bool CanLock(const std::string& path) {
     return locked;
 }
 
+/// Kills a process in the middle of replacing the file, and returns the name of what that leaves beside it.
+std::string KilledWrite(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Files::Replace(path, std::string(16 << 20, 'x'));
+        _exit(0);
+    }
+    std::string left;
+    while (left.empty() && waitpid(writer, nullptr, WNOHANG) == 0) {
+        for (const auto& entry : fs::directory_iterator(folder)) left = entry.path();
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    return Files::Exists(left) && !Files::Exists(path) ? left : "";
+}
+
 TEST_F(PlatformTest, AFailedWriteLeavesThePreviousFileWholeAndNothingElse) {
     const std::string path = folder / "deep/save";
     EXPECT_EQ(Files::Read(path), std::nullopt);
@@ -231,6 +249,51 @@ TEST_F(PlatformTest, AStartThatCannotTakeTheLockSaysWhyAndWritesNothing) {
         fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(Names(data.Path()), before) << cause;
     }
+}
+
+TEST_F(PlatformTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    // Which, holding the folder, may remove them first.
+    auto other = std::make_unique<OtherGame>(folder.Path());
+    ASSERT_TRUE(other->holds);
+    const std::string killed = KilledWrite(folder / "SaveData/default.data");
+    ASSERT_NE(killed, "");
+    const std::pair<std::string, bool> files[] = {
+        {killed.substr(folder.Path().size() + 1), true},
+        {"analytics.jsonl.Ab3dE9.tmp", true},
+        {"prefs.json.000000.tmp", true},
+        {"colourit.png.zzzzzz.tmp", true},
+        {"SaveData/A/B/default.data.Q1w2E3.tmp", true},
+        {"notes.tmp", false},
+        {"analytics.jsonl.backup", false},
+        {"analytics.jsonl", false},
+        {"analytics.jsonl.Ab3dE.tmp", false},
+        {"analytics.jsonl.Ab3dE9x.tmp", false},
+        {"analytics.jsonl.Ab-dE9.tmp", false},
+        {"analytics.jsonl.Ab3dE9.tmp.old", false},
+        {"analytics.jsonl.Ab3dE9.TMP", false},
+        {"analytics.jsonlAb3dE9.tmp", false},
+        {".Ab3dE9.tmp", false},
+        {"x.Ab3dE9.tmp/inside.Ab3dE9.tmp.kept", false},
+        {"y.Ab3dE9.tmp", false},
+    };
+    const Files::TempFolder outside;
+    for (const auto& [name, removed] : files) {
+        if (name == "y.Ab3dE9.tmp") {
+            Files::Replace(outside / "z.Ab3dE9.tmp", "theirs");
+            fs::create_symlink(outside / "z.Ab3dE9.tmp", folder / name);
+        } else if (!Files::Exists(folder / name)) {
+            Files::Replace(folder / name, "x");
+        }
+    }
+    const auto present = [&](const std::string& name) {
+        return fs::exists(fs::symlink_status(folder / name));
+    };
+    EXPECT_THROW(Host second({.dataFolder = folder.Path()}), Files::FolderHeld);
+    for (const auto& [name, removed] : files) EXPECT_TRUE(present(name)) << name << " while another holds";
+    other.reset();
+    const Host host({.dataFolder = folder.Path()});
+    for (const auto& [name, removed] : files) EXPECT_EQ(present(name), !removed) << name;
+    EXPECT_EQ(Files::Read(outside / "z.Ab3dE9.tmp"), "theirs");
 }
 
 TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {
