@@ -46,7 +46,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         if (count <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(count));
     }
-    return fdatasync(descriptor) == 0;
+    return true;
 }
 
 /// So that the folder's new entry survives a power cut as well as the file's bytes.
@@ -219,7 +219,8 @@ void Replace(const std::string& path, std::string_view bytes) {
     std::string beside = path + ".XXXXXX.tmp";
     const int descriptor = mkostemps(beside.data(), 4, O_CLOEXEC);
     if (descriptor < 0) Fail(errno, "write", path);
-    const bool written = fchmod(descriptor, UsualMode()) == 0 && WriteAll(descriptor, bytes);
+    const bool written =
+        fchmod(descriptor, UsualMode()) == 0 && WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
     int code = errno;
     const bool closed = close(descriptor) == 0;
     if (written && !closed) code = errno;
@@ -232,6 +233,32 @@ void Replace(const std::string& path, std::string_view bytes) {
     }
     std::remove(beside.c_str());
     Fail(code, "write", path);
+}
+
+std::uintmax_t Append(const std::string& path, std::string_view bytes) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder);
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+             UsualMode());
+    if (descriptor < 0 && errno == ELOOP)
+        throw std::system_error(ELOOP, std::generic_category(),
+                                "Cannot add to " + path + ", which is a link");
+    if (descriptor < 0) Fail(errno, "add to", path);
+    struct stat status {};
+    int code = 0;
+    if (fstat(descriptor, &status) != 0) {
+        code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw std::system_error(EPERM, std::generic_category(),
+                                "Cannot add to " + path + ", which is not a regular file");
+    } else if (!WriteAll(descriptor, bytes) || fstat(descriptor, &status) != 0) {
+        code = errno;
+    }
+    if (close(descriptor) != 0 && code == 0) code = errno;
+    if (code != 0) Fail(code, "add to", path);
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 std::string SetAside(const std::string& path) {

@@ -18,6 +18,10 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZ
 /// whole. Missing folders are created. A folder, device or pipe in the file's place is left as it is, and the
 /// write fails.
 void Replace(const std::string& path, std::string_view bytes);
+/// Adds the bytes to the end of the file, made if need be, and returns the file's size in bytes after.
+/// Nothing is synced, so that no one waits on the disk: a kill or a power cut can tear only what was added
+/// last. A link, folder, device or pipe in the file's place is left as it is, and the call fails.
+std::uintmax_t Append(const std::string& path, std::string_view bytes);
 /// Renames a damaged file, or whatever else stands at `path`, to a free name ending in ".damaged" (then
 /// ".damaged2" and so on) and returns that name. A link is renamed itself, never what it points to.
 std::string SetAside(const std::string& path);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "Platform/Preferences.h"
 #include "Platform/RealClock.h"
 #include "Platform/Services/Analytics.h"
+#include "Platform/Services/LaterQueue.h"
 #include "Platform/Services/RemoteSettings.h"
 #include "Platform/Window.h"
 #include "Support/LoopbackServer.h"
@@ -505,6 +507,75 @@ TEST_F(PlatformTest, TheAnalyticsFileDropsItsOldestWholeLines) {
     EXPECT_LE(lines.size(), LocalAnalytics::maxBytes);
     EXPECT_TRUE(lines.starts_with(R"({"event":"big","params":{"pad":"x)"));
     EXPECT_TRUE(lines.ends_with("\"number\":39}}\n"));
+}
+
+TEST_F(PlatformTest, AnAnalyticsEventIsAddedToTheFileWhichIsRewrittenOnlyToKeepItsBound) {
+    Host host({.dataFolder = folder.Path()});
+    const std::string path = folder / "analytics.jsonl";
+    constexpr int events = 200;
+    int rewrites = 0;
+    struct stat before {};
+    for (int number = 0; number < events; ++number) {
+        host.analytics->LogEvent("event", {{"pad", std::string(3'000, 'x')}, {"number", number}});
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        if (number > 0 && after.st_ino != before.st_ino) ++rewrites;
+        before = after;
+        ASSERT_LE(static_cast<size_t>(after.st_size), LocalAnalytics::maxBytes) << number;
+    }
+    // Some 600 KB of events, and a rewrite each time they pass the bound, to leave half of it.
+    EXPECT_GE(rewrites, 3);
+    EXPECT_LE(rewrites, 5);
+    const std::string lines = *Files::Read(path);
+    EXPECT_TRUE(lines.starts_with(R"({"event":"event","params":{"pad":"x)"));
+    EXPECT_TRUE(lines.ends_with(fmt::format("\"number\":{}}}}}\n", events - 1)));
+}
+
+TEST_F(PlatformTest, ATornOrDamagedAnalyticsLineIsDroppedAndTheRestKept) {
+    const std::string path = folder / "analytics.jsonl";
+    const std::string a = R"({"event":"a","params":{}})"
+                          "\n",
+                      b = R"({"event":"b","params":{"n":1}})"
+                          "\n",
+                      added = R"({"event":"added","params":{}})"
+                              "\n";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, added},
+        {"", added},
+        {a + b, a + b + added},
+        {a + b + R"({"event":"to)", a + b + added},
+        {a + R"({"event":"b","params":{}})", a + added},
+        {a + "not an event\n" + b + "{", a + b + added},
+    };
+    for (const auto& [file, kept] : cases) {
+        fs::remove(path);
+        if (file) Files::Replace(path, *file);
+        LaterQueue later;
+        LocalAnalytics analytics(path, later);
+        analytics.LogEvent("added", {});
+        EXPECT_EQ(Files::Read(path), kept) << file.value_or("no file");
+    }
+
+    // A kill in the middle of adding events tears at most the last line.
+    for (int round = 0; round < 8; ++round) {
+        const pid_t logger = fork();
+        if (logger == 0) {
+            LaterQueue later;
+            LocalAnalytics analytics(path, later);
+            for (int number = 0;; ++number)
+                analytics.LogEvent("event", {{"number", number}, {"pad", std::string(900, 'x')}});
+        }
+        usleep(2'000 + round * 1'500);
+        kill(logger, SIGKILL);
+        waitpid(logger, nullptr, 0);
+        LaterQueue later;
+        LocalAnalytics analytics(path, later);
+        analytics.LogEvent("added", {});
+        const std::string lines = Files::Read(path).value_or("");
+        ASSERT_TRUE(lines.ends_with(added)) << round;
+        for (size_t begin = 0, end; (end = lines.find('\n', begin)) != lines.npos; begin = end + 1)
+            EXPECT_TRUE(nlohmann::json::accept(lines.substr(begin, end - begin))) << round;
+    }
 }
 
 }  // namespace
