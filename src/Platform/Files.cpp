@@ -132,9 +132,11 @@ LockAttempt TryLock(const std::string& path) {
 /// folder take turns, so that none sets aside a lock that another has just made.
 LockAttempt SetAsideAndLock(const std::string& folder, const std::string& path, const LockAttempt& first) {
     const Descriptor turn{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (turn.value < 0 || flock(turn.value, LOCK_EX) != 0)
+    if (turn.value < 0 || flock(turn.value, LOCK_EX) != 0) {
+        const int code = errno;
         throw HoldRefused(fmt::format("Cannot lock {}: {}, and it cannot be set aside: {}", path,
-                                      first.Cause(), std::strerror(errno)));
+                                      first.Cause(), std::strerror(code)));
+    }
     // Another start may have set it aside meanwhile.
     LockAttempt attempt = TryLock(path);
     if (!attempt.StandsInTheWay()) return attempt;

@@ -71,6 +71,7 @@ void LocalAnalytics::Tidy() {
             text = Files::Read(path, maxBytes);
         } catch (const std::system_error&) {
         }
+        // A kill in the middle of adding an event leaves the last line without its end.
         if (text && (text->empty() || text->ends_with('\n'))) return;
     } else if (kind != fs::file_type::symlink) {
         // Nothing there yet, or something that adding an event refuses, and says so.
