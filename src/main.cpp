@@ -61,9 +61,9 @@ int main(int count, char** arguments) try {
     // Held for the whole run, before the window opens, so that a second game touches nothing.
     const auto folderHold = Platform::HoldDataFolder(device);
     Play(device, window);
-} catch (const Platform::Files::FolderHeld& running) {
-    Log::Error("{}", running.what());
-    Platform::ShowErrorBox(Platform::Device().productName, running.what());
+} catch (const Platform::Files::HoldRefused& unheld) {
+    Log::Error("{}", unheld.what());
+    Platform::ShowErrorBox(Platform::Device().productName, unheld.what());
     return 1;
 } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
+
+#include "Platform/Log.h"
 
 namespace Platform::Files {
 namespace {
@@ -42,7 +46,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         if (count <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(count));
     }
-    return fdatasync(descriptor) == 0;
+    return true;
 }
 
 /// So that the folder's new entry survives a power cut as well as the file's bytes.
@@ -60,6 +64,123 @@ void RefuseSpecialFile(const std::string& path) {
     if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
     throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EPERM, std::generic_category(),
                             "Cannot replace " + path + ", which is not a regular file");
+}
+
+/// Closed along with this object.
+struct Descriptor {
+    explicit Descriptor(int value) : value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (value >= 0) close(value);
+    }
+
+    const int value;
+};
+
+/// What became of one try to take the lock of a folder.
+struct LockAttempt {
+    int descriptor = -1;
+    /// Why it was not taken: `EWOULDBLOCK` when another process holds it.
+    int code = 0;
+    /// What stands in the lock's place, when that is not a file that can be locked.
+    std::string entry;
+
+    bool StandsInTheWay() const { return descriptor < 0 && !entry.empty(); }
+    std::string Cause() const { return entry.empty() ? std::strerror(code) : "it is " + entry; }
+};
+
+/// What is at `path` in words, for a message; empty for a regular file or nothing at all.
+std::string EntryAt(const std::string& path, int code) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "";
+    if (S_ISLNK(status.st_mode)) return "a link";
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    return code == EACCES || code == EPERM
+               ? std::string("a file that cannot be opened: ") + std::strerror(code)
+               : "";
+}
+
+/// Opens the lock's file, made if need be, without following a link, and takes the lock without waiting.
+LockAttempt TryLock(const std::string& path) {
+    // Without waiting for a writer, should a pipe stand in the file's place.
+    const int descriptor =
+        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int code = errno;
+        return {.code = code, .entry = EntryAt(path, code)};
+    }
+    LockAttempt attempt;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        attempt.code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        attempt.code = EPERM;
+        attempt.entry = "not a regular file";
+    } else if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        attempt.descriptor = descriptor;
+        return attempt;
+    } else {
+        attempt.code = errno;
+    }
+    close(descriptor);
+    return attempt;
+}
+
+/// Sets aside what stands in the place of the lock's file, and locks a new one. Starts that do this on one
+/// folder take turns, so that none sets aside a lock that another has just made.
+LockAttempt SetAsideAndLock(const std::string& folder, const std::string& path, const LockAttempt& first) {
+    const Descriptor turn{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (turn.value < 0 || flock(turn.value, LOCK_EX) != 0) {
+        const int code = errno;
+        throw HoldRefused(fmt::format("Cannot lock {}: {}, and it cannot be set aside: {}", path,
+                                      first.Cause(), std::strerror(code)));
+    }
+    // Another start may have set it aside meanwhile.
+    LockAttempt attempt = TryLock(path);
+    if (!attempt.StandsInTheWay()) return attempt;
+    std::string aside;
+    try {
+        aside = SetAside(path);
+    } catch (const fs::filesystem_error& failure) {
+        throw HoldRefused(fmt::format("Cannot lock {}: {}, and it cannot be set aside: {}", path,
+                                      attempt.Cause(), failure.code().message()));
+    }
+    Log::Warning("{} was {}, so it is set aside as {} and a new lock is made", path, attempt.entry, aside);
+    return TryLock(path);
+}
+
+/// Whether `name` is one that `Replace` gives a file it is writing: the file's own name, a dot, six letters
+/// or digits, ".tmp".
+bool IsWritersName(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    constexpr size_t unique = 6;
+    if (name.size() < 1 + 1 + unique + suffix.size() || !name.ends_with(suffix)) return false;
+    name.remove_suffix(suffix.size());
+    const std::string_view letters = name.substr(name.size() - unique);
+    const auto letterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return name[name.size() - unique - 1] == '.' && std::ranges::all_of(letters, letterOrDigit);
+}
+
+/// With the folder held, no write of the writer's is under way in it: a file that one began is one that a
+/// kill ended. Sub-folders are looked into to a few levels, never through a link.
+void ClearKilledWrites(const std::string& folder) {
+    constexpr int deepest = 3;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() >= deepest) entry.disable_recursion_pending();
+        const fs::path& found = entry->path();
+        if (!entry->is_symlink(error) && entry->is_regular_file(error) &&
+            IsWritersName(found.filename().string())) {
+            if (fs::remove(found, error))
+                Log::Info("Removed {}, which a write that was cut short left", found.string());
+        }
+        error.clear();
+    }
 }
 
 }  // namespace
@@ -100,7 +221,8 @@ void Replace(const std::string& path, std::string_view bytes) {
     std::string beside = path + ".XXXXXX.tmp";
     const int descriptor = mkostemps(beside.data(), 4, O_CLOEXEC);
     if (descriptor < 0) Fail(errno, "write", path);
-    const bool written = fchmod(descriptor, UsualMode()) == 0 && WriteAll(descriptor, bytes);
+    const bool written =
+        fchmod(descriptor, UsualMode()) == 0 && WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
     int code = errno;
     const bool closed = close(descriptor) == 0;
     if (written && !closed) code = errno;
@@ -115,9 +237,37 @@ void Replace(const std::string& path, std::string_view bytes) {
     Fail(code, "write", path);
 }
 
+std::uintmax_t Append(const std::string& path, std::string_view bytes) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder);
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+             UsualMode());
+    if (descriptor < 0 && errno == ELOOP)
+        throw std::system_error(ELOOP, std::generic_category(),
+                                "Cannot add to " + path + ", which is a link");
+    if (descriptor < 0) Fail(errno, "add to", path);
+    struct stat status {};
+    int code = 0;
+    if (fstat(descriptor, &status) != 0) {
+        code = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw std::system_error(EPERM, std::generic_category(),
+                                "Cannot add to " + path + ", which is not a regular file");
+    } else if (!WriteAll(descriptor, bytes) || fstat(descriptor, &status) != 0) {
+        code = errno;
+    }
+    if (close(descriptor) != 0 && code == 0) code = errno;
+    if (code != 0) Fail(code, "add to", path);
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
 std::string SetAside(const std::string& path) {
     std::string name = path + ".damaged";
-    for (int number = 2; Exists(name); ++number) name = path + ".damaged" + std::to_string(number);
+    // A dangling link is a name taken too.
+    for (int number = 2; fs::exists(fs::symlink_status(name)); ++number)
+        name = path + ".damaged" + std::to_string(number);
     fs::rename(path, name);
     return name;
 }
@@ -153,16 +303,12 @@ std::shared_ptr<const void> HoldFolder(const std::string& folder) {
     if (auto holder = held[key].lock()) return holder;
 
     const std::string path = Join(key, "instance.lock");
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) Fail(errno, "lock", path);
-    // The lock goes with the descriptor, which the system closes however the process ends.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int code = errno;
-        close(descriptor);
-        if (code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
-        Fail(code, "lock", path);
-    }
-    auto holder = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+    LockAttempt attempt = TryLock(path);
+    if (attempt.StandsInTheWay()) attempt = SetAsideAndLock(key, path, attempt);
+    if (attempt.code == EWOULDBLOCK) throw FolderHeld("Another process holds the folder " + key);
+    if (attempt.descriptor < 0) throw HoldRefused(fmt::format("Cannot lock {}: {}", path, attempt.Cause()));
+    ClearKilledWrites(key);
+    auto holder = std::shared_ptr<const int>(new int(attempt.descriptor), [](const int* held) {
         close(*held);
         delete held;
     });

@@ -37,9 +37,11 @@ std::shared_ptr<const void> HoldDataFolder(const Device& device) {
         throw Files::FolderHeld(
             fmt::format("{} is already running with the folder {}", device.productName, device.dataFolder));
     } catch (const std::exception& failure) {
-        Log::Warning("Another copy of the game could use the folder {} at the same time: {}",
-                     device.dataFolder, failure.what());
-        return nullptr;
+        // Without the lock a second game could share the folder, and the one that quits last would undo what
+        // the other saved.
+        throw Files::HoldRefused(fmt::format(
+            "{} cannot start, as it cannot lock the folder {} against a second copy of itself. {}",
+            device.productName, device.dataFolder, failure.what()));
     }
 }
 

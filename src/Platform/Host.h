@@ -22,8 +22,8 @@ class Social;
 class Vibrator;
 
 /// Holds the device's data folder against other processes while the result lives. A second game on the same
-/// folder raises `Files::FolderHeld` with a message for the player; a folder that cannot be held at all is
-/// logged, and the run goes on without the hold.
+/// folder raises `Files::FolderHeld` with a message for the player, and a folder that cannot be held raises
+/// `Files::HoldRefused` with one that names the lock's file and the cause: no game runs without the hold.
 std::shared_ptr<const void> HoldDataFolder(const Device& device);
 
 /// The machine and the outside services, as one run of the game sees them. It starts out with the local
@@ -31,7 +31,7 @@ std::shared_ptr<const void> HoldDataFolder(const Device& device);
 class Host {
 public:
     /// Becomes the current host for as long as it lives. Raises `Files::FolderHeld` when another process
-    /// holds the data folder.
+    /// holds the data folder, and `Files::HoldRefused` when it cannot be held.
     explicit Host(Device device, ServiceSettings settings = {});
     /// Writes what is still unsaved.
     ~Host();

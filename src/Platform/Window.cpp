@@ -238,7 +238,21 @@ std::string WindowSizeProblem(const std::string& text) {
 }
 
 bool ShowErrorBox(const std::string& title, const std::string& message) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    // The box keeps a line as long as it is given, however wide that makes it.
+    constexpr size_t widest = 72;
+    std::string lines;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < message.size();) {
+        const size_t end = std::min(message.find_first_of(" \n", at), message.size());
+        if (at > lineStart && end - lineStart > widest) {
+            lines.back() = '\n';
+            lineStart = at;
+        }
+        lines.append(message, at, end + 1 - at);
+        if (end < message.size() && message[end] == '\n') lineStart = end + 1;
+        at = end + 1;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 
 }  // namespace Platform

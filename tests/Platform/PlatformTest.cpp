@@ -1,9 +1,13 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,12 +25,17 @@
 #include "Platform/Preferences.h"
 #include "Platform/RealClock.h"
 #include "Platform/Services/Analytics.h"
+#include "Platform/Services/LaterQueue.h"
 #include "Platform/Services/RemoteSettings.h"
 #include "Platform/Window.h"
 #include "Support/LoopbackServer.h"
+#include "Support/Permissions.h"
 
 namespace Platform {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 class PlatformTest : public testing::Test {
 protected:
@@ -43,6 +52,66 @@ std::set<std::string> Names(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename());
     return names;
+}
+
+/// Another game on a folder, in a process of its own, until this object ends and kills it.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& folder) {
+        int holding[2];
+        EXPECT_EQ(pipe(holding), 0);
+        id = fork();
+        if (id == 0) {
+            try {
+                const auto hold = Files::HoldFolder(folder);
+                if (write(holding[1], "h", 1) == 1) pause();
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(holding[1]);
+        char said;
+        holds = read(holding[0], &said, 1) == 1;
+        close(holding[0]);
+    }
+    ~OtherGame() {
+        kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+    /// Whether it got the folder.
+    bool holds = false;
+
+private:
+    pid_t id;
+};
+
+/// Whether a new opening of the file can take its lock, as any process other than its holder would try.
+bool CanLock(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool locked = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return locked;
+}
+
+/// Kills a process in the middle of replacing the file, and returns the name of what that leaves beside it.
+std::string KilledWrite(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Files::Replace(path, std::string(16 << 20, 'x'));
+        _exit(0);
+    }
+    std::string left;
+    while (left.empty() && waitpid(writer, nullptr, WNOHANG) == 0) {
+        for (const auto& entry : fs::directory_iterator(folder)) left = entry.path();
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    return Files::Exists(left) && !Files::Exists(path) ? left : "";
 }
 
 TEST_F(PlatformTest, AFailedWriteLeavesThePreviousFileWholeAndNothingElse) {
@@ -90,23 +159,8 @@ TEST_F(PlatformTest, APipeOrAFolderInAFilesPlaceIsNeverReplaced) {
 }
 
 TEST_F(PlatformTest, OneProcessAtATimeHoldsADataFolder) {
-    // Another game, which is killed in the end.
-    int holding[2];
-    ASSERT_EQ(pipe(holding), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-        try {
-            const auto hold = Files::HoldFolder(folder.Path());
-            close(holding[1]);
-            pause();
-        } catch (...) {
-        }
-        _exit(1);
-    }
-    close(holding[1]);
-    char nothing;
-    EXPECT_EQ(read(holding[0], &nothing, 1), 0);
-    close(holding[0]);
+    auto other = std::make_unique<OtherGame>(folder.Path());
+    ASSERT_TRUE(other->holds);
 
     Files::Replace(folder / "prefs.json", "{damaged");
     try {
@@ -117,12 +171,131 @@ TEST_F(PlatformTest, OneProcessAtATimeHoldsADataFolder) {
     }
     EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"instance.lock", "prefs.json"}));
 
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
+    other.reset();
     Host first({.dataFolder = folder.Path()});
     EXPECT_TRUE(Files::Exists(folder / "prefs.json.damaged"));
     // Engines of one process share the hold.
     Host alongside({.dataFolder = folder / "."});
+}
+
+TEST_F(PlatformTest, WhatStandsInTheLocksPlaceIsSetAsideUnfollowedAndTheFolderIsHeld) {
+    const Files::TempFolder outside;
+    Files::Replace(outside / "mine", "mine");
+    const struct {
+        const char* entry;
+        std::function<void(const std::string& lock)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& lock) { Files::Replace(lock + "/inside", "kept"); }},
+        {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "absent", lock); }},
+        {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "mine", lock); }},
+        {"not a regular file", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        {"a file that cannot be opened: Permission denied",
+         [](const std::string& lock) {
+             Files::Replace(lock, "");
+             fs::permissions(lock, fs::perms::none);
+         }},
+    };
+    SetBoundByPermissions(true);
+    for (const auto& [entry, make] : cases) {
+        const Files::TempFolder data;
+        const std::string lock = data / "instance.lock";
+        make(lock);
+        const fs::file_status made = fs::symlink_status(lock);
+        {
+            const OtherGame other(data.Path());
+            ASSERT_TRUE(other.holds) << entry;
+            EXPECT_THROW(Host second({.dataFolder = data.Path()}), Files::FolderHeld) << entry;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << entry;
+            EXPECT_EQ(fs::symlink_status(lock + ".damaged").type(), made.type()) << entry;
+        }
+        // Again, with this process as the game that sets it aside.
+        fs::remove(lock);
+        make(lock);
+        log.clear();
+        const Host host({.dataFolder = data.Path()});
+        EXPECT_THAT(log, HasSubstr(lock + " was " + entry + ", so it is set aside as " + lock + ".damaged2"));
+        EXPECT_FALSE(CanLock(lock)) << entry;
+        if (made.type() == fs::file_type::symlink) {
+            EXPECT_EQ(fs::read_symlink(lock + ".damaged2"), fs::read_symlink(lock + ".damaged"));
+        }
+    }
+    SetBoundByPermissions(false);
+    EXPECT_EQ(Names(outside.Path()), std::set<std::string>{"mine"});
+    EXPECT_EQ(Files::Read(outside / "mine"), "mine");
+}
+
+TEST_F(PlatformTest, AStartThatCannotTakeTheLockSaysWhyAndWritesNothing) {
+    // In a folder that cannot be written to.
+    const std::pair<std::function<void(const std::string& lock)>, const char*> cases[] = {
+        {[](const std::string&) {}, "instance.lock: Permission denied"},
+        {[](const std::string& lock) { fs::create_directory(lock); },
+         "instance.lock: it is a folder, and it cannot be set aside: Permission denied"},
+    };
+    for (const auto& [make, cause] : cases) {
+        const Files::TempFolder data;
+        make(data / "instance.lock");
+        Files::Replace(data / "prefs.json", "{damaged");
+        const auto before = Names(data.Path());
+        fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::remove);
+        SetBoundByPermissions(true);
+        try {
+            Host host({.dataFolder = data.Path()});
+            ADD_FAILURE() << cause;
+        } catch (const Files::FolderHeld&) {
+            ADD_FAILURE() << "No other game holds the folder";
+        } catch (const Files::HoldRefused& refused) {
+            EXPECT_THAT(refused.what(), HasSubstr("Wendrig To Draw cannot start"));
+            EXPECT_THAT(refused.what(), HasSubstr(data / cause));
+        }
+        SetBoundByPermissions(false);
+        fs::permissions(data.Path(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(Names(data.Path()), before) << cause;
+    }
+}
+
+TEST_F(PlatformTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    // Which, holding the folder, may remove them first.
+    auto other = std::make_unique<OtherGame>(folder.Path());
+    ASSERT_TRUE(other->holds);
+    const std::string killed = KilledWrite(folder / "SaveData/default.data");
+    ASSERT_NE(killed, "");
+    const std::pair<std::string, bool> files[] = {
+        {killed.substr(folder.Path().size() + 1), true},
+        {"analytics.jsonl.Ab3dE9.tmp", true},
+        {"prefs.json.000000.tmp", true},
+        {"colourit.png.zzzzzz.tmp", true},
+        {"SaveData/A/B/default.data.Q1w2E3.tmp", true},
+        {"notes.tmp", false},
+        {"analytics.jsonl.backup", false},
+        {"analytics.jsonl", false},
+        {"analytics.jsonl.Ab3dE.tmp", false},
+        {"analytics.jsonl.Ab3dE9x.tmp", false},
+        {"analytics.jsonl.Ab-dE9.tmp", false},
+        {"analytics.jsonl.Ab3dE9.tmp.old", false},
+        {"analytics.jsonl.Ab3dE9.TMP", false},
+        {"analytics.jsonlAb3dE9.tmp", false},
+        {".Ab3dE9.tmp", false},
+        {"x.Ab3dE9.tmp/inside.Ab3dE9.tmp.kept", false},
+        {"y.Ab3dE9.tmp", false},
+    };
+    const Files::TempFolder outside;
+    for (const auto& [name, removed] : files) {
+        if (name == "y.Ab3dE9.tmp") {
+            Files::Replace(outside / "z.Ab3dE9.tmp", "theirs");
+            fs::create_symlink(outside / "z.Ab3dE9.tmp", folder / name);
+        } else if (!Files::Exists(folder / name)) {
+            Files::Replace(folder / name, "x");
+        }
+    }
+    const auto present = [&](const std::string& name) {
+        return fs::exists(fs::symlink_status(folder / name));
+    };
+    EXPECT_THROW(Host second({.dataFolder = folder.Path()}), Files::FolderHeld);
+    for (const auto& [name, removed] : files) EXPECT_TRUE(present(name)) << name << " while another holds";
+    other.reset();
+    const Host host({.dataFolder = folder.Path()});
+    for (const auto& [name, removed] : files) EXPECT_EQ(present(name), !removed) << name;
+    EXPECT_EQ(Files::Read(outside / "z.Ab3dE9.tmp"), "theirs");
 }
 
 TEST_F(PlatformTest, PreferencesKeepTheirTypesFromRunToRun) {
@@ -428,6 +601,75 @@ TEST_F(PlatformTest, TheAnalyticsFileDropsItsOldestWholeLines) {
     EXPECT_LE(lines.size(), LocalAnalytics::maxBytes);
     EXPECT_TRUE(lines.starts_with(R"({"event":"big","params":{"pad":"x)"));
     EXPECT_TRUE(lines.ends_with("\"number\":39}}\n"));
+}
+
+TEST_F(PlatformTest, AnAnalyticsEventIsAddedToTheFileWhichIsRewrittenOnlyToKeepItsBound) {
+    Host host({.dataFolder = folder.Path()});
+    const std::string path = folder / "analytics.jsonl";
+    constexpr int events = 200;
+    int rewrites = 0;
+    struct stat before {};
+    for (int number = 0; number < events; ++number) {
+        host.analytics->LogEvent("event", {{"pad", std::string(3'000, 'x')}, {"number", number}});
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        if (number > 0 && after.st_ino != before.st_ino) ++rewrites;
+        before = after;
+        ASSERT_LE(static_cast<size_t>(after.st_size), LocalAnalytics::maxBytes) << number;
+    }
+    // Some 600 KB of events, and a rewrite each time they pass the bound, to leave half of it.
+    EXPECT_GE(rewrites, 3);
+    EXPECT_LE(rewrites, 5);
+    const std::string lines = *Files::Read(path);
+    EXPECT_TRUE(lines.starts_with(R"({"event":"event","params":{"pad":"x)"));
+    EXPECT_TRUE(lines.ends_with(fmt::format("\"number\":{}}}}}\n", events - 1)));
+}
+
+TEST_F(PlatformTest, ATornOrDamagedAnalyticsLineIsDroppedAndTheRestKept) {
+    const std::string path = folder / "analytics.jsonl";
+    const std::string a = R"({"event":"a","params":{}})"
+                          "\n",
+                      b = R"({"event":"b","params":{"n":1}})"
+                          "\n",
+                      added = R"({"event":"added","params":{}})"
+                              "\n";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, added},
+        {"", added},
+        {a + b, a + b + added},
+        {a + b + R"({"event":"to)", a + b + added},
+        {a + R"({"event":"b","params":{}})", a + added},
+        {a + "not an event\n" + b + "{", a + b + added},
+    };
+    for (const auto& [file, kept] : cases) {
+        fs::remove(path);
+        if (file) Files::Replace(path, *file);
+        LaterQueue later;
+        LocalAnalytics analytics(path, later);
+        analytics.LogEvent("added", {});
+        EXPECT_EQ(Files::Read(path), kept) << file.value_or("no file");
+    }
+
+    // A kill in the middle of adding events tears at most the last line.
+    for (int round = 0; round < 8; ++round) {
+        const pid_t logger = fork();
+        if (logger == 0) {
+            LaterQueue later;
+            LocalAnalytics analytics(path, later);
+            for (int number = 0;; ++number)
+                analytics.LogEvent("event", {{"number", number}, {"pad", std::string(900, 'x')}});
+        }
+        usleep(2'000 + round * 1'500);
+        kill(logger, SIGKILL);
+        waitpid(logger, nullptr, 0);
+        LaterQueue later;
+        LocalAnalytics analytics(path, later);
+        analytics.LogEvent("added", {});
+        const std::string lines = Files::Read(path).value_or("");
+        ASSERT_TRUE(lines.ends_with(added)) << round;
+        for (size_t begin = 0, end; (end = lines.find('\n', begin)) != lines.npos; begin = end + 1)
+            EXPECT_TRUE(nlohmann::json::accept(lines.substr(begin, end - begin))) << round;
+    }
 }
 
 }  // namespace

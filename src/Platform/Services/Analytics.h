@@ -31,7 +31,10 @@ public:
 
 std::string_view NameOf(Analytics::DependencyStatus status);
 
-/// Keeps events in a file, one JSON object a line. When the file is full its older half is dropped.
+/// Keeps events in a file, one JSON object a line, each added to its end without waiting on the disk. Once
+/// the file passes its bound, it is written afresh with the newest events that fill half of it. The first
+/// event of a run writes it afresh as well when a kill tore its last line, which is dropped along with any
+/// other line that is not a JSON object.
 class LocalAnalytics : public Analytics {
 public:
     static constexpr size_t maxBytes = 256 * 1024;
@@ -43,9 +46,14 @@ public:
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override;
 
 private:
+    void Tidy();
+    /// Writes the file afresh with its newest whole events that fit in `budget` bytes.
+    void Rewrite(size_t budget);
+
     std::string path;
     LaterQueue& later;
     bool collecting = true;
+    bool tidied = false;
 };
 
 }  // namespace Platform
