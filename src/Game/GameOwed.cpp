@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view coinsKey = "OwedCoins";
 constexpr std::string_view hintsKey = "OwedHints";
 constexpr std::string_view jackpotKey = "OwedJackpotCoins";
+constexpr std::string_view scratchCardsKey = "OwedScratchCards";
 /// Each holds rewards, a line each, as `RewardBase::Record` writes them.
 constexpr std::string_view rewardsPrefix = "OwedRewards.";
 constexpr std::string_view advertKey = "OwedAdvert", advertEarnedKey = "OwedAdvertEarned";
@@ -108,6 +109,12 @@ void Game::MarkAdvertRewardEarned() {
     Data().WriteKeyedBool(advertEarnedKey, true);
     Data().Save();
 }
+
+int Game::ScratchCardsOwed() { return ReadCount(scratchCardsKey); }
+
+void Game::OweScratchCard() { Owe(scratchCardsKey, 1); }
+
+void Game::TakeScratchCardOwed() { WriteCount(scratchCardsKey, ScratchCardsOwed() - 1); }
 
 std::string Game::SketchbookUnlockRecord(int seasonIndex, int sketchbookIndex) {
     return fmt::format("{} {} {}", sketchbookUnlock, seasonIndex, sketchbookIndex);

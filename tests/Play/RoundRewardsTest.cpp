@@ -30,7 +30,7 @@ constexpr float Exact = 1e-4f;
 struct Holdings {
     using Game = Tandrel::Game;
 
-    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0;
+    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0, scratchCards = 0;
     float penMeter = 0, giftMeter = 0;
     std::string pencils;  // those unlocked, and those bought
     int rating = 0, penStarsPaid = 0;
@@ -38,7 +38,8 @@ struct Holdings {
 
     static Holdings Now() {
         Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
-                     PNL_EOR::JackpotStars(), Game::LuckyPenProgress(), Game::ItemDrawProgress()};
+                     PNL_EOR::JackpotStars(), Game::ScratchCardsOwed(), Game::LuckyPenProgress(),
+                     Game::ItemDrawProgress()};
         for (const auto& [id, pen] : Game::Data().PenLookup())
             now.pencils += fmt::format("{}{}{} ", static_cast<int>(id), pen.unlocked ? "U" : "",
                                        pen.purchased ? "B" : "");
@@ -53,11 +54,11 @@ struct Holdings {
     bool operator==(const Holdings&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
         return out << fmt::format(
-                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
-                   "[{}], "
-                   "rating {}, pen paid for {}, dipped {}, second sketchbook unlocked {}}}",
-                   h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
-                   h.penStarsPaid, h.dipped, h.secondBookUnlocked);
+                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, scratch cards owed {}, pen meter {}, "
+                   "gift meter {}, pencils [{}], rating {}, pen paid for {}, dipped {}, second sketchbook "
+                   "unlocked {}}}",
+                   h.coins, h.hints, h.tickets, h.jackpotStars, h.scratchCards, h.penMeter, h.giftMeter,
+                   h.pencils, h.rating, h.penStarsPaid, h.dipped, h.secondBookUnlocked);
     }
 };
 
@@ -407,7 +408,14 @@ protected:
         }
         way == "Next" ? TapThrough() : way == "BackKey" ? game.Back() : game.Tap("Btn" + way);
         game.Wait(60);
-        EXPECT_FALSE(Shows("EOR") || DrawingManager::InPreviewMode());
+        // The tickets were spent, and their card comes first whichever way the round is left.
+        if (way != "Next") {
+            ASSERT_TRUE(Shows("Scratchie"));
+            EXPECT_FALSE(DrawingManager::Inst->Enabled());
+            game.Tap("NoThanks");
+            game.Wait(60);
+        }
+        EXPECT_FALSE(Shows("EOR") || Shows("Scratchie") || DrawingManager::InPreviewMode());
         EXPECT_TRUE(Lines().empty());
         EXPECT_EQ(DrawingManager::Inst->Enabled(), Shows("HUD"));
     }
@@ -494,7 +502,9 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeepsAndNoMoreTh
              game.Tap("SkipDance");
              game.Tap("SelectItem");
          },
-         [] { return Game::LuckyTickets() == 0 && Game::TotalCoins() == 0; }},
+         [] { return Game::LuckyTickets() == 0 && Game::TotalCoins() == 0; },
+         // The card that they paid for is owed with them spent.
+         [](const Holdings& start) { return start.tickets == 0 && start.scratchCards == 1; }},
         {"the gift's boxes",
          [&] {
              OpenQuickLevel();

@@ -16,7 +16,7 @@ class TimedDestroy;
 class UI_ScratchieReward;
 
 /// The scratch card's screen: find the hidden characters before the time runs out, and each pays its reward.
-/// It stands between the end of a round and the next level.
+/// It stands between the end of a round in which lucky tickets were spent and wherever the player goes next.
 class PNL_Scratchie : public BasicPanel {
 public:
     NAMED_MEMBER_ENUM(RewardType, Coins, Hints);
@@ -41,7 +41,8 @@ public:
     void Init();
     /// Pays each character that was found, in turn, and then closes the card.
     Routine CompleteCr();
-    /// Closes the card, credits what it still owes, and goes on to the next level.
+    /// Closes the card, credits what it still owes, and goes on where the round's end was left for: the next
+    /// level, unless the player chose otherwise.
     void BtnNextLevel();
 
     std::vector<Template<ScratchieDefinition>> scratchieDefinitions;
@@ -65,6 +66,8 @@ private:
     void AddRewardToTotal(const RewardDefinition& reward);
     /// Credits what has been found and not yet credited.
     void Settle();
+    /// The card that the profile owes has been played, or declined: it is no longer owed. Once a card.
+    void PlayOut();
     Handle<UI_ScratchieReward> SpawnMarker(Handle<ScratchieObjectSpawner> spawner);
     Routine DoFlyouts(RewardDefinition reward, Handle<Object> origin);
     void CoinFlyout(const RewardDefinition& reward, const Object& origin);
@@ -92,4 +95,5 @@ private:
     // Found and not yet credited. The profile owes them too (`Game::OweCoins`), so that they outlive a
     // sudden end of the game.
     int coinsOwed = 0, hintsOwed = 0;
+    bool playedOut = false;
 };
