@@ -87,6 +87,7 @@ TEST_F(ScratchCard, EndsTheRoundThatSpentTicketsAndPaysEveryFriend) {
 
 TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
     int before = 0, won = 0;  // the coins as the card opened, and what it found
+    std::string payoutButton;
     const auto scratchAll = [&] {
         game.Until(PanelID::Scratchie);
         EXPECT_FALSE(DrawingManager::Inst->Enabled()) << "the level waits beneath the card";
@@ -94,6 +95,7 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         Scratch(*Panel().mask);
         won = RewardsFound();
         ASSERT_GT(won, 0);
+        EXPECT_TRUE(game.WaitFor([&] { return CanTap(payoutButton); }, 5)) << payoutButton;
     };
     const auto endGame = [&](bool killed) {
         if (killed) game.Kill();
@@ -105,15 +107,17 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         Action leave;
         /// Where the card leaves the player.
         std::string lands;
-        int level = 0;
+        int level = 1;
+        /// What ends its payout early.
+        std::string payoutButton = "NextLevel";
     } cases[] = {
-        {"next", [&] { TapToEnd(); }, "HUD", 1},
-        {"home", [&] { game.Tap("BtnHome"); }, "GameSelect"},
-        {"retry", [&] { game.Tap("BtnRetry"); }, "HUD", 0},
-        {"back", [&] { game.Tap("BtnBack"); }, "LevelSelect"},
-        {"the back key", [&] { game.Back(); }, "LevelSelect"},
-        {"a kill on the round's end", [&] { endGame(true); }, "HUD", 1},
-        {"a quit on the round's end", [&] { endGame(false); }, "HUD", 1},
+        {"next", [&] { TapToEnd(); }, "HUD"},
+        {"home", [&] { game.Tap("BtnHome"); }, "GameSelect", 0, "Collect"},
+        {"retry", [&] { game.Tap("BtnRetry"); }, "HUD", 0, "Collect"},
+        {"back", [&] { game.Tap("BtnBack"); }, "LevelSelect", 0, "Collect"},
+        {"the back key", [&] { game.Back(); }, "LevelSelect", 0, "Collect"},
+        {"a kill on the round's end", [&] { endGame(true); }, "HUD"},
+        {"a quit on the round's end", [&] { endGame(false); }, "HUD"},
         {"a kill in the middle of the card",
          [&] {
              TapToEnd();
@@ -121,7 +125,7 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
              Scratch(Friend(0));
              endGame(true);
          },
-         "HUD", 1},
+         "HUD"},
         {"a quit in the middle of the card",
          [&] {
              TapToEnd();
@@ -129,7 +133,7 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
              Scratch(Friend(0));
              endGame(false);
          },
-         "HUD", 1},
+         "HUD"},
         {"a kill during the payout",
          [&] {
              TapToEnd();
@@ -146,7 +150,10 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         WinWith(1);
         ASSERT_TRUE(game.WaitFor([] { return Game::LuckyTickets() == 0; }, 5));
         won = 0;
+        payoutButton = c.payoutButton;
         c.leave();
+        // A card that comes back at the next round's end goes on to the next level.
+        if (!PNL_Scratchie::CurrentScratchie && !Shows("Scratchie")) payoutButton = "NextLevel";
         if (!c.lands.empty()) {
             if (!PNL_Scratchie::CurrentScratchie && !Shows("Scratchie")) {
                 // The game ended before the card was played: the next round's end opens one.

@@ -78,6 +78,8 @@ public:
     /// The scratch card that opened as the round was left has closed: the game goes where the player was
     /// going, and with no round left, on to the next level.
     void AfterScratchCard();
+    /// Whether that is the next level.
+    bool LeavesForNextLevel() const { return exit == Exit::NextLevel; }
 
     // The phases and their button (EORSequence.cpp).
 

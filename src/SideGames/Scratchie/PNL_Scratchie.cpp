@@ -51,6 +51,7 @@ void PNL_Scratchie::Describe(Schema<PNL_Scratchie>& schema) {
         .Field("revealPfx", &PNL_Scratchie::revealPfx)
         .Field("invitation", &PNL_Scratchie::invitation)
         .Field("nextButton", &PNL_Scratchie::nextButton)
+        .Field("collectButton", &PNL_Scratchie::collectButton)
         .Field("rewardsFoundText", &PNL_Scratchie::rewardsFoundText)
         .Field("timerText", &PNL_Scratchie::timerText)
         .Field("timerObject", &PNL_Scratchie::timerObject)
@@ -102,6 +103,11 @@ void PNL_Scratchie::Init() {
     *timerRunning = false;
     timerObject->SetActive(false);
     nextButton->SetActive(false);
+    collectButton->SetActive(false);
+}
+
+Handle<Object> PNL_Scratchie::PayoutButton() const {
+    return PNL_EOR::Inst && !PNL_EOR::Inst->LeavesForNextLevel() ? collectButton : nextButton;
 }
 
 void PNL_Scratchie::OnFrame() {
@@ -111,7 +117,7 @@ void PNL_Scratchie::OnFrame() {
     invitation->SetActive(!*timerRunning);
     if (*timerRunning && !mask->Completed()) RunTimer();
     // Between the first scratch and the payout, leaving would throw away what has been found.
-    if (Input::BackPressed() && (invitation->ActiveSelf() || nextButton->ActiveSelf())) BtnNextLevel();
+    if (Input::BackPressed() && (invitation->ActiveSelf() || PayoutButton()->ActiveSelf())) BtnNextLevel();
 }
 
 void PNL_Scratchie::RunTimer() {
@@ -135,7 +141,7 @@ Routine PNL_Scratchie::CompleteCr() {
     for (const auto& spot : found) AddRewardToTotal(spot->SpawnInstance()->Reward());
     PlayOut();
     Game::Data().Save();
-    nextButton->SetActive(true);
+    PayoutButton()->SetActive(true);
 
     for (const auto& spot : found) {
         const Handle<UI_ScratchieReward> marker = SpawnMarker(spot);

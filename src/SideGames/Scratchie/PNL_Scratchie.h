@@ -68,14 +68,17 @@ private:
     void Settle();
     /// The card that the profile owes has been played, or declined: it is no longer owed. Once a card.
     void PlayOut();
+    /// The button that ends the payout early.
+    Handle<Object> PayoutButton() const;
     Handle<UI_ScratchieReward> SpawnMarker(Handle<ScratchieObjectSpawner> spawner);
     Routine DoFlyouts(RewardDefinition reward, Handle<Object> origin);
     void CoinFlyout(const RewardDefinition& reward, const Object& origin);
 
     std::vector<RewardDefinition> rewardDefinitions;
     Handle<Object> scratchieHolder;
-    Handle<Object> invitation;  // until the first scratch; it holds the button that declines
-    Handle<Object> nextButton;  // during the payout
+    Handle<Object> invitation;     // until the first scratch; it holds the button that declines
+    Handle<Object> nextButton;     // during the payout, when the card goes on to the next level
+    Handle<Object> collectButton;  // in its place, when the player left the round another way
     Handle<Label> rewardsFoundText, timerText;
     Handle<Object> timerObject, timerDial;
     float timerDialSpeed = 1;  // degrees a second
