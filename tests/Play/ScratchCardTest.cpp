@@ -6,6 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Game/SaveData/SaveProfile.h"
 #include "LevelPlay/Drawing/DrawingManager.h"
 #include "SideGames/Scratchie/ScratchieDefinition.h"
 #include "SideGames/Scratchie/ScratchieMask.h"
@@ -184,6 +185,29 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         EXPECT_FALSE(Shows("Scratchie"));
         game.Restart();
         Game::ResetSaveData();
+    }
+}
+
+TEST_F(ScratchCard, TheCardsOwedThatAStartFindsAreACountInRange) {
+    using Profile = Quorvant::SaveData::DataProfile;
+    const struct {
+        const char* stored;
+        std::function<void(Profile&)> write;
+        int owed;
+    } counts[] = {
+        {"1", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 1); }, 1},
+        {"0", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 0); }, 0},
+        {"-3", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", -3); }, 0},
+        {"2147483647", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 2147483647); }, 10},
+        {"a text", [](Profile& data) { data.WriteKeyedString("OwedScratchCards", "lots"); }, 0},
+    };
+    for (const auto& count : counts) {
+        SCOPED_TRACE(count.stored);
+        count.write(Game::Data());
+        Game::Data().Save();
+        game.Restart();
+        EXPECT_EQ(Game::ScratchCardsOwed(), count.owed);
+        EXPECT_EQ(Game::Data().ContainsKey("OwedScratchCards"), count.owed > 0);
     }
 }
 
