@@ -100,6 +100,12 @@ public:
     /// The player has earned the reward of the advert on show, which is then owed until it is given. Saves.
     static void MarkAdvertRewardEarned();
     static std::string SketchbookUnlockRecord(int seasonIndex, int sketchbookIndex);
+    /// Scratch cards that lucky tickets have paid for and that have not yet been played out. One opens as
+    /// a round's end is left, whichever way; it stays owed until its finds are owed as coins and hints, or
+    /// the player declines it.
+    static int ScratchCardsOwed();
+    static void OweScratchCard();
+    static void TakeScratchCardOwed();
     /// Gives, and saves, all that an earlier run left owed.
     static void SettleOwed();
 

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view coinsKey = "OwedCoins";
 constexpr std::string_view hintsKey = "OwedHints";
 constexpr std::string_view jackpotKey = "OwedJackpotCoins";
+constexpr std::string_view scratchCardsKey = "OwedScratchCards";
+/// A round pays for one card at most, and the next round's end opens it, so a handful is already many.
+constexpr int maxScratchCardsOwed = 10;
 /// Each holds rewards, a line each, as `RewardBase::Record` writes them.
 constexpr std::string_view rewardsPrefix = "OwedRewards.";
 constexpr std::string_view advertKey = "OwedAdvert", advertEarnedKey = "OwedAdvertEarned";
@@ -109,11 +112,25 @@ void Game::MarkAdvertRewardEarned() {
     Data().Save();
 }
 
+int Game::ScratchCardsOwed() { return std::min(ReadCount(scratchCardsKey), maxScratchCardsOwed); }
+
+void Game::OweScratchCard() { Owe(scratchCardsKey, 1); }
+
+void Game::TakeScratchCardOwed() { WriteCount(scratchCardsKey, ScratchCardsOwed() - 1); }
+
 std::string Game::SketchbookUnlockRecord(int seasonIndex, int sketchbookIndex) {
     return fmt::format("{} {} {}", sketchbookUnlock, seasonIndex, sketchbookIndex);
 }
 
 void Game::SettleOwed() {
+    // Cards are given by playing them. A count that is out of range is brought into it, and one that owes
+    // nothing, or is no count at all, is dropped from the file.
+    if (Data().ContainsKey(scratchCardsKey)) {
+        if (const int stored = Data().ReadKeyedInt(scratchCardsKey, -1); stored != ScratchCardsOwed())
+            Log::Warning("The profile owed '{}' scratch cards, which is taken as {}",
+                         Data().ReadKeyedString(scratchCardsKey, std::to_string(stored)), ScratchCardsOwed());
+        WriteCount(scratchCardsKey, ScratchCardsOwed());
+    }
     if (Data().ReadKeyedBool(advertEarnedKey)) {
         std::istringstream record(Data().ReadKeyedString(advertKey));
         SetAdvertRewardOwed({});

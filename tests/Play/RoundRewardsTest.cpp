@@ -30,7 +30,7 @@ constexpr float Exact = 1e-4f;
 struct Holdings {
     using Game = Tandrel::Game;
 
-    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0;
+    int coins = 0, hints = 0, tickets = 0, jackpotStars = 0, scratchCards = 0;
     float penMeter = 0, giftMeter = 0;
     std::string pencils;  // those unlocked, and those bought
     int rating = 0, penStarsPaid = 0;
@@ -38,7 +38,8 @@ struct Holdings {
 
     static Holdings Now() {
         Holdings now{Game::TotalCoins(),      Game::HintsAvailable(),   Game::LuckyTickets(),
-                     PNL_EOR::JackpotStars(), Game::LuckyPenProgress(), Game::ItemDrawProgress()};
+                     PNL_EOR::JackpotStars(), Game::ScratchCardsOwed(), Game::LuckyPenProgress(),
+                     Game::ItemDrawProgress()};
         for (const auto& [id, pen] : Game::Data().PenLookup())
             now.pencils += fmt::format("{}{}{} ", static_cast<int>(id), pen.unlocked ? "U" : "",
                                        pen.purchased ? "B" : "");
@@ -53,11 +54,11 @@ struct Holdings {
     bool operator==(const Holdings&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& h) {
         return out << fmt::format(
-                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, pen meter {}, gift meter {}, pencils "
-                   "[{}], "
-                   "rating {}, pen paid for {}, dipped {}, second sketchbook unlocked {}}}",
-                   h.coins, h.hints, h.tickets, h.jackpotStars, h.penMeter, h.giftMeter, h.pencils, h.rating,
-                   h.penStarsPaid, h.dipped, h.secondBookUnlocked);
+                   "{{coins {}, hints {}, tickets {}, jackpot stars {}, scratch cards owed {}, pen meter {}, "
+                   "gift meter {}, pencils [{}], rating {}, pen paid for {}, dipped {}, second sketchbook "
+                   "unlocked {}}}",
+                   h.coins, h.hints, h.tickets, h.jackpotStars, h.scratchCards, h.penMeter, h.giftMeter,
+                   h.pencils, h.rating, h.penStarsPaid, h.dipped, h.secondBookUnlocked);
     }
 };
 
@@ -407,7 +408,14 @@ protected:
         }
         way == "Next" ? TapThrough() : way == "BackKey" ? game.Back() : game.Tap("Btn" + way);
         game.Wait(60);
-        EXPECT_FALSE(Shows("EOR") || DrawingManager::InPreviewMode());
+        // The tickets were spent, and their card comes first whichever way the round is left.
+        if (way != "Next") {
+            ASSERT_TRUE(Shows("Scratchie"));
+            EXPECT_FALSE(DrawingManager::Inst->Enabled());
+            game.Tap("NoThanks");
+            game.Wait(60);
+        }
+        EXPECT_FALSE(Shows("EOR") || Shows("Scratchie") || DrawingManager::InPreviewMode());
         EXPECT_TRUE(Lines().empty());
         EXPECT_EQ(DrawingManager::Inst->Enabled(), Shows("HUD"));
     }
@@ -459,8 +467,13 @@ INSTANTIATE_TEST_SUITE_P(, LeavingRewardsTest,
 
 using KillTest = RoundRewardsTest;
 
-TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
+TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeepsAndNoMoreThanPlayingOnGives) {
     const int required = RemoteSync::JackpotStarsRequired();
+    const auto collectAndPlayOn = [&] {
+        ASSERT_TRUE(game.WaitFor([&] { return CanTap("BtnClose"); }, 60));
+        game.Tap("BtnClose");
+        TapThrough();
+    };
     const struct Row {
         const char* moment;
         Action play;
@@ -468,6 +481,11 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
         Predicate atStake;
         /// What the start after the kill has to give.
         std::function<bool(const Holdings&)> kept = [](const Holdings&) { return true; };
+        /// Everything that the round pays has been decided: playing on gives exactly what the kill kept.
+        /// Otherwise the rest is still due the next time, and playing on may only give more.
+        bool decided = false;
+        /// How a patient player goes on from that moment to the end of the round.
+        Action playOn = nullptr;
     } rows[] = {
         {"the win dance", [&] { WinEverything(); }, [] { return Game::TotalCoins() == 0; }},
         {"the coins' flight",
@@ -484,7 +502,9 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("SkipDance");
              game.Tap("SelectItem");
          },
-         [] { return Game::LuckyTickets() == 0 && Game::TotalCoins() == 0; }},
+         [] { return Game::LuckyTickets() == 0 && Game::TotalCoins() == 0; },
+         // The card that they paid for is owed with them spent.
+         [](const Holdings& start) { return start.tickets == 0 && start.scratchCards == 1; }},
         {"the gift's boxes",
          [&] {
              OpenQuickLevel();
@@ -494,7 +514,19 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("Next");
              AwaitButton("SelectItem");
          },
-         [] { return Now() == Phase::LevelRewards && Game::ItemDrawProgress() < 0.1f; }},
+         [] { return Now() == Phase::LevelRewards && Game::ItemDrawProgress() < 0.1f; },
+         [](const Holdings& start) { return start.coins == 50 + Prize; }, true},
+        // Three stars move on by themselves, and the round's coins are still landing, each with a save, when
+        // the boxes are dealt.
+        {"the gift's boxes, with the round's coins landing",
+         [&] {
+             OpenQuickLevel();
+             Game::SetItemDrawProgress(0.95f);
+             WinWith(3);
+             game.Wait(300);
+         },
+         [&] { return Now() == Phase::LevelRewards && CanTap("SelectItem"); },
+         [](const Holdings& start) { return start.coins == 200 + Prize; }, true},
         {"the lucky pen's offer",
          [&] {
              OpenQuickLevel();
@@ -511,7 +543,8 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("BtnJackpot");
              game.Wait(30);
          },
-         [] { return PNL_EOR::JackpotStars() == 0 && PNL_Jackpot::Inst->IsActiveAndEnabled(); }},
+         [] { return PNL_EOR::JackpotStars() == 0 && PNL_Jackpot::Inst->IsActiveAndEnabled(); }, nullptr,
+         false, collectAndPlayOn},
         {"the advert's respin",
          [&] {
              OpenQuickLevel();
@@ -523,7 +556,7 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("BtnSpin");
              game.Tap("CollectAdvertReward");
          },
-         [] { return PNL_Jackpot::Inst->IsActiveAndEnabled(); }},
+         [] { return PNL_Jackpot::Inst->IsActiveAndEnabled(); }, nullptr, false, collectAndPlayOn},
         {"the sketchbook's advert",
          [&] {
              game.Tap("BtnTapToPlay");
@@ -533,7 +566,7 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              game.Tap("CollectAdvertReward");
          },
          [] { return !Game::Inst->GetSketchbookManuallyUnlocked(0, 1); },
-         [](const Holdings& start) { return start.secondBookUnlocked; }},
+         [](const Holdings& start) { return start.secondBookUnlocked; }, true, [&] { game.Wait(600); }},
         {"the scratch card's payout",
          [&] {
              OpenQuickLevel();
@@ -544,17 +577,35 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeeps) {
              Playtest::ScratchOver(game, PNL_Scratchie::Inst->mask->Owner());
              game.Wait(100);
          },
-         [] { return static_cast<bool>(PNL_Scratchie::CurrentScratchie); }},
+         [] { return static_cast<bool>(PNL_Scratchie::CurrentScratchie); }, nullptr, true,
+         [&] { Await([] { return !PNL_Scratchie::CurrentScratchie; }); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moment);
+        // Twice from the same start, so that the same seed deals the same boxes and spins the same prizes.
+        game.Restart();
         row.play();
-        EXPECT_TRUE(row.atStake());
+        ASSERT_TRUE(row.atStake());
         const auto [killed, quit] = KilledAndQuit();
         EXPECT_EQ(killed, quit);
-        EXPECT_TRUE(row.kept(killed)) << killed;
+        if (row.kept) {
+            EXPECT_TRUE(row.kept(killed)) << killed;
+        }
         game.Restart();
         EXPECT_EQ(Holdings::Now(), killed) << "what the first start gave is saved";
+        Game::ResetSaveData();
+
+        game.Restart();
+        row.play();
+        row.playOn ? row.playOn() : TapThrough();
+        game.Restart();
+        const Holdings played = Holdings::Now();
+        if (row.decided) {
+            EXPECT_EQ(killed, played) << "played on";
+        } else {
+            EXPECT_LE(killed.coins, played.coins) << killed << " played on: " << played;
+            EXPECT_LE(killed.hints, played.hints) << killed << " played on: " << played;
+        }
         Game::ResetSaveData();
     }
 }

@@ -6,12 +6,15 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Ui.h"
 #include "Foundation/UI/Panels/PanelManager.h"
+#include "Game/SaveData/SaveProfile.h"
+#include "LevelPlay/Drawing/DrawingManager.h"
 #include "SideGames/Scratchie/ScratchieDefinition.h"
 #include "SideGames/Scratchie/ScratchieMask.h"
 #include "SideGames/Scratchie/ScratchieObjectSpawner.h"
 #include "SideGames/Scratchie/UI_ScratchieObject.h"
 #include "Support/RoundFixture.h"
 #include "playtest/GuessAndScratch.h"
+#include "playtest/LevelPlay.h"
 
 namespace {
 
@@ -81,6 +84,131 @@ TEST_F(ScratchCard, EndsTheRoundThatSpentTicketsAndPaysEveryFriend) {
     EXPECT_FALSE(Shows("Scratchie"));
     game.Restart();
     EXPECT_EQ(Game::TotalCoins(), coins + won);
+}
+
+TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
+    int before = 0, won = 0;  // the coins as the card opened, and what it found
+    std::string payoutButton;
+    const auto scratchAll = [&] {
+        game.Until(PanelID::Scratchie);
+        EXPECT_FALSE(DrawingManager::Inst->Enabled()) << "the level waits beneath the card";
+        before = Game::TotalCoins();
+        Scratch(*Panel().mask);
+        won = RewardsFound();
+        ASSERT_GT(won, 0);
+        EXPECT_TRUE(game.WaitFor([&] { return CanTap(payoutButton); }, 5)) << payoutButton;
+    };
+    const auto endGame = [&](bool killed) {
+        if (killed) game.Kill();
+        game.Restart();
+    };
+    const struct Case {
+        const char* way;
+        /// From the moment the tickets have been spent.
+        Action leave;
+        /// Where the card leaves the player.
+        std::string lands;
+        int level = 1;
+        /// What ends its payout early.
+        std::string payoutButton = "NextLevel";
+    } cases[] = {
+        {"next", [&] { TapToEnd(); }, "HUD"},
+        {"home", [&] { game.Tap("BtnHome"); }, "GameSelect", 0, "Collect"},
+        {"retry", [&] { game.Tap("BtnRetry"); }, "HUD", 0, "Collect"},
+        {"back", [&] { game.Tap("BtnBack"); }, "LevelSelect", 0, "Collect"},
+        {"the back key", [&] { game.Back(); }, "LevelSelect", 0, "Collect"},
+        {"a kill on the round's end", [&] { endGame(true); }, "HUD"},
+        {"a quit on the round's end", [&] { endGame(false); }, "HUD"},
+        {"a kill in the middle of the card",
+         [&] {
+             TapToEnd();
+             game.Until(PanelID::Scratchie);
+             Scratch(Friend(0));
+             endGame(true);
+         },
+         "HUD"},
+        {"a quit in the middle of the card",
+         [&] {
+             TapToEnd();
+             game.Until(PanelID::Scratchie);
+             Scratch(Friend(0));
+             endGame(false);
+         },
+         "HUD"},
+        {"a kill during the payout",
+         [&] {
+             TapToEnd();
+             scratchAll();
+             ASSERT_TRUE(game.WaitFor([&] { return Game::TotalCoins() > before; }, 5));
+             endGame(true);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        OpenQuickLevel();
+        Game::SetLuckyTickets(3);
+        WinWith(1);
+        ASSERT_TRUE(game.WaitFor([] { return Game::LuckyTickets() == 0; }, 5));
+        won = 0;
+        payoutButton = c.payoutButton;
+        c.leave();
+        // A card that comes back at the next round's end goes on to the next level.
+        if (!PNL_Scratchie::CurrentScratchie && !Shows("Scratchie")) payoutButton = "NextLevel";
+        if (!c.lands.empty()) {
+            if (!PNL_Scratchie::CurrentScratchie && !Shows("Scratchie")) {
+                // The game ended before the card was played: the next round's end opens one.
+                EXPECT_EQ(Game::LuckyTickets(), 0);
+                EXPECT_EQ(Game::ScratchCardsOwed(), 1);
+                OpenQuickLevel();
+                WinWith(1);
+                TapToEnd();
+            }
+            scratchAll();
+            ASSERT_TRUE(game.WaitFor([] { return !PNL_Scratchie::CurrentScratchie; }, 30));
+            game.Wait(150);
+            EXPECT_TRUE(Shows(c.lands)) << testing::PrintToString(game.Screens());
+            if (c.lands == "HUD") {
+                Playtest::WaitUntilDrawingIsPossible(game);
+                EXPECT_EQ(Game::Inst->CurrentLevelIndex(), c.level);
+            }
+        }
+        EXPECT_EQ(Game::TotalCoins(), before + won);
+        game.Restart();
+        EXPECT_EQ(Game::TotalCoins(), before + won);
+        EXPECT_EQ(Game::ScratchCardsOwed(), 0);
+        // Nor is it offered again.
+        OpenQuickLevel();
+        WinWith(1);
+        TapToEnd();
+        game.Wait(30);
+        EXPECT_FALSE(Shows("Scratchie"));
+        game.Restart();
+        Game::ResetSaveData();
+    }
+}
+
+TEST_F(ScratchCard, TheCardsOwedThatAStartFindsAreACountInRange) {
+    using Profile = Quorvant::SaveData::DataProfile;
+    const struct {
+        const char* stored;
+        std::function<void(Profile&)> write;
+        int owed;
+    } counts[] = {
+        {"1", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 1); }, 1},
+        {"0", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 0); }, 0},
+        {"-3", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", -3); }, 0},
+        {"2147483647", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 2147483647); }, 10},
+        {"a text", [](Profile& data) { data.WriteKeyedString("OwedScratchCards", "lots"); }, 0},
+    };
+    for (const auto& count : counts) {
+        SCOPED_TRACE(count.stored);
+        count.write(Game::Data());
+        Game::Data().Save();
+        game.Restart();
+        EXPECT_EQ(Game::ScratchCardsOwed(), count.owed);
+        EXPECT_EQ(Game::Data().ContainsKey("OwedScratchCards"), count.owed > 0);
+    }
 }
 
 TEST_F(ScratchCard, TheClockStartsWithTheFirstScratchAndPaysOnlyWhoWasFound) {

@@ -64,10 +64,12 @@ Routine EORItemDraw::DisplayItemsDraw() {
     if (drew) co_await Seconds(secondsBetweenDraws);
     if (rowsOwed.empty()) co_return;
     ShowPopup(true);
-    // Owed until the row is on show, which may first hand out the last row's token in the air.
-    const bool open = OpenDraw(rowsOwed.front());
+    // The last row's token may still be in the air: it is handed out while this row is still owed unseen.
+    // Then the row is owed once, as the boxes on show, and never both unseen and on show.
+    itemDraw->ResetDraw();
+    std::vector<ItemDrawOption> row = std::move(rowsOwed.front());
     rowsOwed.pop_front();
-    if (!open) co_return ShowPopup(false);
+    if (!OpenDraw(std::move(row))) co_return ShowPopup(false);
     drew = true;
     PNL_EOR::SetProgressionVisible(false);
     co_await Until([this] { return !itemDraw->IsInteractable(); });

@@ -59,14 +59,17 @@ void PNL_EOR::ShowPhase(EorPhase phase) {
         object->Reset();
         object->Show();
     }
-    // Spent in the save that also holds the boxes that they have just dealt.
-    if (phase == EorPhase::LuckyTickets) Game::SetLuckyTickets(0);
+    // Spent in the save that also holds the boxes that they have just dealt, and the card that they pay for.
+    if (phase == EorPhase::LuckyTickets) {
+        if (!afterLuckyRound.Bindings().empty()) Game::OweScratchCard();
+        Game::SetLuckyTickets(0);
+    }
 }
 
 PNL_EOR::ProgressionVisuals PNL_EOR::Enter(EorPhase phase) {
     Tandrel::SaveLevelData& level = CurrentLevelData();
     switch (phase) {
-        case EorPhase::LuckyTickets: spentLuckyTickets = true; return ProgressionVisuals::NoThanks;
+        case EorPhase::LuckyTickets: return ProgressionVisuals::NoThanks;
         case EorPhase::StarsEarned:
             SetTitleBarVisible(true);
             starsEarnedPhase->SetAutoContinueOnComplete(roundEarnedStars == 3 && IsDue(EorPhase::LuckyPen));

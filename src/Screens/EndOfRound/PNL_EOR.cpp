@@ -144,7 +144,6 @@ void PNL_EOR::PrepareEor(int stars, int coins, bool reset) {
     active = true;
     if (reset) coinsShown = starsShown = 0;
     skipStars = coinsMultiplied = popupShownThisRound = hasHurried = currentPhaseCompleted = false;
-    spentLuckyTickets = false;
     currentPhaseObj = nullptr;
     currentPhase = EorPhase::None;
     roundEarnedStars = stars;
@@ -232,38 +231,63 @@ void PNL_EOR::EndRound() {
 
 void PNL_EOR::CloseOutEOR_CR() {
     EndRound();
-    if (spentLuckyTickets && !afterLuckyRound.Bindings().empty()) {
-        PanelManager::Instance->DisableScreen(PanelID::EOR);
-        return afterLuckyRound.Invoke();
-    }
-    CheckPopups();
-    PanelManager::Instance->SwitchToScreen(PanelID::EOR, PanelID::HUD);
-    Audio::Stop(menuMusic);
-    Game::Inst->SegmentTransition(/*progress=*/true, /*skipTransition=*/false, /*eor=*/true);
+    Leave(Exit::NextLevel);
 }
 
 void PNL_EOR::BtnRetry() {
     if (!active || CheckPopups()) return;
     EndRound();
-    PanelManager::Instance->SwitchToScreen(PanelID::EOR, PanelID::HUD);
     skipStars = true;
-    Game::Inst->SegmentTransition(/*progress=*/false, /*skipTransition=*/false, /*eor=*/true);
+    Leave(Exit::Replay);
 }
 
 void PNL_EOR::BtnBack() {
     if (!active || CheckPopups()) return;
     const bool wasChallenge = Game::IsInDailyChallenge();
     LeaveRound();
-    PanelManager::Instance->SwitchToScreen(PanelID::EOR,
-                                           wasChallenge ? PanelID::DailyChallenges : PanelID::LevelSelect);
-    RemoveCurrentLevel(/*showStars=*/!wasChallenge);
+    Leave(wasChallenge ? Exit::DailyChallenges : Exit::LevelGrid);
 }
 
 void PNL_EOR::BtnHome() {
     if (!active || CheckPopups()) return;
     LeaveRound();
-    PNL_Currency::ReturnToMenus(PanelID::EOR, PanelID::GameSelect, /*showStars=*/true);
-    RemoveCurrentLevel(/*showStars=*/true);
+    Leave(Exit::Home);
+}
+
+void PNL_EOR::Leave(Exit way) {
+    // A card that was paid for is played before the player goes anywhere, and goes where they chose.
+    exit = way;
+    if (Game::ScratchCardsOwed() > 0 && !afterLuckyRound.Bindings().empty()) {
+        PanelManager::Instance->DisableScreen(PanelID::EOR);
+        return afterLuckyRound.Invoke();
+    }
+    Depart(PanelID::EOR);
+}
+
+void PNL_EOR::AfterScratchCard() { Depart(PanelID::Scratchie); }
+
+void PNL_EOR::Depart(PanelID from) {
+    PanelManager& panels = *PanelManager::Instance;
+    switch (std::exchange(exit, Exit::NextLevel)) {
+        case Exit::NextLevel:
+            // A card has had the round's turn for the rating prompt.
+            if (from == PanelID::EOR) CheckPopups();
+            panels.SwitchToScreen(from, PanelID::HUD);
+            Audio::Stop(menuMusic);
+            return Game::Inst->SegmentTransition(/*progress=*/true, /*skipTransition=*/false, /*eor=*/true);
+        case Exit::Replay:
+            panels.SwitchToScreen(from, PanelID::HUD);
+            return Game::Inst->SegmentTransition(/*progress=*/false, /*skipTransition=*/false, /*eor=*/true);
+        case Exit::LevelGrid:
+            panels.SwitchToScreen(from, PanelID::LevelSelect);
+            return RemoveCurrentLevel(/*showStars=*/true);
+        case Exit::DailyChallenges:
+            panels.SwitchToScreen(from, PanelID::DailyChallenges);
+            return RemoveCurrentLevel(/*showStars=*/false);
+        case Exit::Home:
+            PNL_Currency::ReturnToMenus(from, PanelID::GameSelect, /*showStars=*/true);
+            return RemoveCurrentLevel(/*showStars=*/true);
+    }
 }
 
 void PNL_EOR::LeaveRound() {

@@ -6,6 +6,7 @@
 #include "Engine/Assets/Event.h"
 #include "Engine/Core/NamedEnum.h"
 #include "Foundation/UI/Panels/BasicPanel.h"
+#include "Foundation/UI/Panels/PanelID.h"
 
 class AnimatedReveal;
 class Animator;
@@ -74,6 +75,11 @@ public:
     void BtnPencils();
     /// Removes the finished level, and shows or hides the currency bar's stars.
     void RemoveCurrentLevel(bool showStars);
+    /// The scratch card that opened as the round was left has closed: the game goes where the player was
+    /// going, and with no round left, on to the next level.
+    void AfterScratchCard();
+    /// Whether that is the next level.
+    bool LeavesForNextLevel() const { return exit == Exit::NextLevel; }
 
     // The phases and their button (EORSequence.cpp).
 
@@ -110,6 +116,9 @@ public:
     float jackpotCharReenableDelay = 0.15f;
 
 private:
+    /// Where a way out of the round leads.
+    enum class Exit { NextLevel, Replay, LevelGrid, DailyChallenges, Home };
+
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -121,6 +130,10 @@ private:
     /// Ends the round for the menus, where a daily challenge is over and quick play has moved on.
     void LeaveRound();
     void CloseOutEOR_CR();
+    /// Goes that way, first through a scratch card if one is owed.
+    void Leave(Exit exit);
+    /// Goes the way that the round was left, from that screen.
+    void Depart(PanelID from);
 
     Handle<EORPhase> PhaseObject(EorPhase phase) const;
     bool IsDue(EorPhase phase) const;
@@ -151,8 +164,8 @@ private:
     Handle<AnimatedReveal> progressionContainer, navigationContainer, titleContainer;
     Handle<EORPhase> luckyTicketsPhase, starsEarnedPhase, luckyPenPhase, levelRewardsPhase;
     std::vector<AutoProgressSetting> autoProgressionSettings;
-    /// Ends a round that spent lucky tickets, in place of the next level. What it opens goes on to that
-    /// level.
+    /// Opens the scratch card that lucky tickets paid for, as the round is left. What it opens calls
+    /// `AfterScratchCard` when it closes.
     Event afterLuckyRound;
     Handle<Label> coinsEarnedText;
     Handle<CoinPayout> coinPayout;
@@ -164,7 +177,8 @@ private:
     int roundEarnedStars = 0, coinsEarned = 0;
     Tandrel::SaveLevelData* currentLevelData = nullptr;  // in the loaded profile
     Handle<PooledObject> currentWinAnim;
-    bool popupShownThisRound = false, spentLuckyTickets = false;
+    bool popupShownThisRound = false;
+    Exit exit = Exit::NextLevel;  // of the round that the scratch card follows
 
     EorPhase currentPhase = EorPhase::None;
     Handle<EORPhase> currentPhaseObj;

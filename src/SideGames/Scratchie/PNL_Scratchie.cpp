@@ -5,7 +5,6 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Label.h"
-#include "Foundation/UI/Panels/PanelManager.h"
 #include "Foundation/Utilities/Geometry.h"
 #include "Foundation/Utilities/Pooling.h"
 #include "Foundation/Utilities/RandomPicks.h"
@@ -13,6 +12,7 @@
 #include "Foundation/Visuals/ViewportBars.h"
 #include "Game/Game.h"
 #include "Game/SaveData/SaveProfile.h"
+#include "Screens/EndOfRound/PNL_EOR.h"
 #include "Screens/InLevel/PNL_Currency.h"
 #include "Screens/Widgets/Flyout.h"
 #include "SideGames/Scratchie/ScratchieDefinition.h"
@@ -51,6 +51,7 @@ void PNL_Scratchie::Describe(Schema<PNL_Scratchie>& schema) {
         .Field("revealPfx", &PNL_Scratchie::revealPfx)
         .Field("invitation", &PNL_Scratchie::invitation)
         .Field("nextButton", &PNL_Scratchie::nextButton)
+        .Field("collectButton", &PNL_Scratchie::collectButton)
         .Field("rewardsFoundText", &PNL_Scratchie::rewardsFoundText)
         .Field("timerText", &PNL_Scratchie::timerText)
         .Field("timerObject", &PNL_Scratchie::timerObject)
@@ -88,6 +89,7 @@ void PNL_Scratchie::OnDisable() {
 void PNL_Scratchie::Init() {
     if (CurrentScratchie) return;
     coinsOwed = hintsOwed = 0;
+    playedOut = false;
     ViewportBars::Inst->UpdateBarColors(Color::Clear());
 
     CurrentScratchie = Pooling::Spawn(VaskUtils::GetRandom(scratchieDefinitions), scratchieHolder);
@@ -101,6 +103,11 @@ void PNL_Scratchie::Init() {
     *timerRunning = false;
     timerObject->SetActive(false);
     nextButton->SetActive(false);
+    collectButton->SetActive(false);
+}
+
+Handle<Object> PNL_Scratchie::PayoutButton() const {
+    return PNL_EOR::Inst && !PNL_EOR::Inst->LeavesForNextLevel() ? collectButton : nextButton;
 }
 
 void PNL_Scratchie::OnFrame() {
@@ -110,7 +117,7 @@ void PNL_Scratchie::OnFrame() {
     invitation->SetActive(!*timerRunning);
     if (*timerRunning && !mask->Completed()) RunTimer();
     // Between the first scratch and the payout, leaving would throw away what has been found.
-    if (Input::BackPressed() && (invitation->ActiveSelf() || nextButton->ActiveSelf())) BtnNextLevel();
+    if (Input::BackPressed() && (invitation->ActiveSelf() || PayoutButton()->ActiveSelf())) BtnNextLevel();
 }
 
 void PNL_Scratchie::RunTimer() {
@@ -130,10 +137,11 @@ Routine PNL_Scratchie::CompleteCr() {
     for (const auto& spot : CurrentScratchie->CurrentSpawners())
         (spot->SpawnInstance()->IsRevealed() ? found : missed).push_back(spot);
 
-    // What was found is the player's from now on, whatever ends the payout.
+    // What was found is the player's from now on, whatever ends the payout, and the card has been played.
     for (const auto& spot : found) AddRewardToTotal(spot->SpawnInstance()->Reward());
+    PlayOut();
     Game::Data().Save();
-    nextButton->SetActive(true);
+    PayoutButton()->SetActive(true);
 
     for (const auto& spot : found) {
         const Handle<UI_ScratchieReward> marker = SpawnMarker(spot);
@@ -210,16 +218,21 @@ void PNL_Scratchie::Settle() {
     Game::PayOwedHints(std::exchange(hintsOwed, 0));
 }
 
+void PNL_Scratchie::PlayOut() {
+    if (!std::exchange(playedOut, true)) Game::TakeScratchCardOwed();
+}
+
 void PNL_Scratchie::BtnNextLevel() {
     if (!CurrentScratchie) return;
     StopAllRoutines();
     RecycleAll(rewardInstances);
     RecycleAll(flyoutInstances);
+    PlayOut();
+    Game::Data().Save();
     Settle();
     rewardsFoundText->SetText(fmt::format("0/{}", CurrentScratchie->CurrentSpawners().size()));
     timerObject->SetActive(false);
     std::exchange(CurrentScratchie, nullptr)->Recycle();
 
-    PanelManager::Instance->SwitchToScreen(PanelID::Scratchie, PanelID::HUD);
-    Game::Inst->SegmentTransition(/*progress=*/true, /*skipTransition=*/false, /*eor=*/true);
+    PNL_EOR::Inst->AfterScratchCard();
 }

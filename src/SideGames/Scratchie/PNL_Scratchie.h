@@ -16,7 +16,7 @@ class TimedDestroy;
 class UI_ScratchieReward;
 
 /// The scratch card's screen: find the hidden characters before the time runs out, and each pays its reward.
-/// It stands between the end of a round and the next level.
+/// It stands between the end of a round in which lucky tickets were spent and wherever the player goes next.
 class PNL_Scratchie : public BasicPanel {
 public:
     NAMED_MEMBER_ENUM(RewardType, Coins, Hints);
@@ -41,7 +41,8 @@ public:
     void Init();
     /// Pays each character that was found, in turn, and then closes the card.
     Routine CompleteCr();
-    /// Closes the card, credits what it still owes, and goes on to the next level.
+    /// Closes the card, credits what it still owes, and goes on where the round's end was left for: the next
+    /// level, unless the player chose otherwise.
     void BtnNextLevel();
 
     std::vector<Template<ScratchieDefinition>> scratchieDefinitions;
@@ -65,14 +66,19 @@ private:
     void AddRewardToTotal(const RewardDefinition& reward);
     /// Credits what has been found and not yet credited.
     void Settle();
+    /// The card that the profile owes has been played, or declined: it is no longer owed. Once a card.
+    void PlayOut();
+    /// The button that ends the payout early.
+    Handle<Object> PayoutButton() const;
     Handle<UI_ScratchieReward> SpawnMarker(Handle<ScratchieObjectSpawner> spawner);
     Routine DoFlyouts(RewardDefinition reward, Handle<Object> origin);
     void CoinFlyout(const RewardDefinition& reward, const Object& origin);
 
     std::vector<RewardDefinition> rewardDefinitions;
     Handle<Object> scratchieHolder;
-    Handle<Object> invitation;  // until the first scratch; it holds the button that declines
-    Handle<Object> nextButton;  // during the payout
+    Handle<Object> invitation;     // until the first scratch; it holds the button that declines
+    Handle<Object> nextButton;     // during the payout, when the card goes on to the next level
+    Handle<Object> collectButton;  // in its place, when the player left the round another way
     Handle<Label> rewardsFoundText, timerText;
     Handle<Object> timerObject, timerDial;
     float timerDialSpeed = 1;  // degrees a second
@@ -92,4 +98,5 @@ private:
     // Found and not yet credited. The profile owes them too (`Game::OweCoins`), so that they outlive a
     // sudden end of the game.
     int coinsOwed = 0, hintsOwed = 0;
+    bool playedOut = false;
 };
