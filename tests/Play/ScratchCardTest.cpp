@@ -102,6 +102,12 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         if (killed) game.Kill();
         game.Restart();
     };
+    const auto endGameMidCard = [&](bool killed) {
+        TapToEnd();
+        game.Until(PanelID::Scratchie);
+        Scratch(Friend(0));
+        endGame(killed);
+    };
     const struct Case {
         const char* way;
         /// From the moment the tickets have been spent.
@@ -119,22 +125,8 @@ TEST_F(ScratchCard, ACardThatWasPaidForIsPlayedOnceHoweverTheRoundIsLeft) {
         {"the back key", [&] { game.Back(); }, "LevelSelect", 0, "Collect"},
         {"a kill on the round's end", [&] { endGame(true); }, "HUD"},
         {"a quit on the round's end", [&] { endGame(false); }, "HUD"},
-        {"a kill in the middle of the card",
-         [&] {
-             TapToEnd();
-             game.Until(PanelID::Scratchie);
-             Scratch(Friend(0));
-             endGame(true);
-         },
-         "HUD"},
-        {"a quit in the middle of the card",
-         [&] {
-             TapToEnd();
-             game.Until(PanelID::Scratchie);
-             Scratch(Friend(0));
-             endGame(false);
-         },
-         "HUD"},
+        {"a kill in the middle of the card", [&] { endGameMidCard(true); }, "HUD"},
+        {"a quit in the middle of the card", [&] { endGameMidCard(false); }, "HUD"},
         {"a kill during the payout",
          [&] {
              TapToEnd();

@@ -58,7 +58,8 @@ const Scenario firstFrame("firstFrame", [](const Options& options) {
     for (int i = 0; i < 5; ++i) {
         const Platform::Files::TempFolder copy;
         if (!options.startingFiles.empty())
-            std::filesystem::copy(options.startingFiles, copy.Path(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(options.startingFiles, copy.Path(),
+                                  std::filesystem::copy_options::recursive);
         const std::string command =
             fmt::format("SDL_AUDIODRIVER=dummy /proc/{}/exe --size {}x{} --data-dir '{}' start", getpid(),
                         options.size.x, options.size.y, copy.Path());
