@@ -61,11 +61,9 @@ int main(int count, char** arguments) try {
     // Held for the whole run, before the window opens, so that a second game touches nothing.
     const auto folderHold = Platform::HoldDataFolder(device);
     Play(device, window);
-} catch (const Platform::Files::HoldRefused& unheld) {
-    Log::Error("{}", unheld.what());
-    Platform::ShowErrorBox(Platform::Device().productName, unheld.what());
-    return 1;
 } catch (const std::exception& failure) {
+    // Said in a box as well, for a player who started the game from a desktop rather than a terminal.
     Log::Error("{}", failure.what());
+    Platform::ShowErrorBox(Platform::Device().productName, failure.what());
     return 1;
 }
