@@ -183,7 +183,7 @@ TEST_F(Sharing, AFileThatCannotBeWrittenIsNamedAndTheRewardWaitsUntilItIsMended)
     EXPECT_THROW(button->ShareScreenshot(), std::system_error);
     EXPECT_EQ(PopupMessage(), LocIDNamed("ShareFileFail"));
     const auto& message = *PanelManager::Instance->Owner().GetBelow<PopupWindowContainer>()->messageText;
-    EXPECT_PRED2(Holds, message.TextLabel().Text(), "\n" + path + "\n");
+    EXPECT_PRED2(Holds, message.TextLabel().Text(), "\n" + path + " (Is a directory)\n");
     EXPECT_EQ(Game::TotalCoins(), 0);
     EXPECT_TRUE(Opened().shares.empty() && BadgeShows());
 

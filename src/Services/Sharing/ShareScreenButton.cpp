@@ -93,8 +93,9 @@ void ShareScreenButton::WriteAndShare() {
         if (IsDiskFull(failure)) return ShowFailure(LocIDs::DiskFull);
         // Something in the file's place, or a folder that cannot be written, is for the player to mend: they
         // are told where, and the reward waits for the share that works.
-        if (dynamic_cast<const std::system_error*>(&failure))
-            ShowFailure(LocIDNamed("ShareFileFail"), {screenShotPath});
+        if (const auto* error = dynamic_cast<const std::system_error*>(&failure))
+            ShowFailure(LocIDNamed("ShareFileFail"),
+                        {fmt::format("{} ({})", screenShotPath, error->code().message())});
         else
             ShowFailure(LocIDs::GenericError);
         throw;
