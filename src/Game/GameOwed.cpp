@@ -15,8 +15,9 @@ constexpr std::string_view coinsKey = "OwedCoins";
 constexpr std::string_view hintsKey = "OwedHints";
 constexpr std::string_view jackpotKey = "OwedJackpotCoins";
 constexpr std::string_view scratchCardsKey = "OwedScratchCards";
-/// A round pays for one card at most, and the next round's end opens it, so a handful is already many.
-constexpr int maxScratchCardsOwed = 10;
+/// A round pays for one card at most, and the next round's end opens one, so this many is out of reach of
+/// play; it bounds only a damaged count.
+constexpr int maxScratchCardsOwed = 100;
 /// Each holds rewards, a line each, as `RewardBase::Record` writes them.
 constexpr std::string_view rewardsPrefix = "OwedRewards.";
 constexpr std::string_view advertKey = "OwedAdvert", advertEarnedKey = "OwedAdvertEarned";
@@ -114,7 +115,9 @@ void Game::MarkAdvertRewardEarned() {
 
 int Game::ScratchCardsOwed() { return std::min(ReadCount(scratchCardsKey), maxScratchCardsOwed); }
 
-void Game::OweScratchCard() { Owe(scratchCardsKey, 1); }
+void Game::OweScratchCard() {
+    WriteCount(scratchCardsKey, std::min(ReadCount(scratchCardsKey) + 1, maxScratchCardsOwed));
+}
 
 void Game::TakeScratchCardOwed() { WriteCount(scratchCardsKey, ScratchCardsOwed() - 1); }
 

@@ -190,7 +190,7 @@ TEST_F(ScratchCard, TheCardsOwedThatAStartFindsAreACountInRange) {
         {"1", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 1); }, 1},
         {"0", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 0); }, 0},
         {"-3", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", -3); }, 0},
-        {"2147483647", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 2147483647); }, 10},
+        {"2147483647", [](Profile& data) { data.WriteKeyedInt("OwedScratchCards", 2147483647); }, 100},
         {"a text", [](Profile& data) { data.WriteKeyedString("OwedScratchCards", "lots"); }, 0},
     };
     for (const auto& count : counts) {
