@@ -102,13 +102,35 @@ std::string EntryAt(const std::string& path, int code) {
                : "";
 }
 
-/// Opens the lock's file, made if need be, without following a link, and takes the lock without waiting.
+/// Opens the lock's file, made if need be, without following a link. A file that may not be written is
+/// locked all the same, and one of this user's that may not even be read is given back its reading first:
+/// another game may hold it, so it is never set aside. Without waiting for a writer, should a pipe stand in
+/// the file's place.
+int OpenLock(const std::string& path) {
+    constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | how, 0644);
+    if (descriptor >= 0 || errno != EACCES) return descriptor;
+    descriptor = open(path.c_str(), O_RDONLY | how);
+    // No file, and a folder that may not be written: the first refusal says why.
+    if (descriptor < 0 && errno == ENOENT) errno = EACCES;
+    if (descriptor >= 0 || errno != EACCES) return descriptor;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+        chmod(path.c_str(), status.st_mode | S_IRUSR) != 0) {
+        errno = EACCES;
+        return -1;
+    }
+    Log::Warning("{} could not be read, so it is made readable again", path);
+    return open(path.c_str(), O_RDONLY | how);
+}
+
+/// Opens the lock's file and takes the lock without waiting.
 LockAttempt TryLock(const std::string& path) {
-    // Without waiting for a writer, should a pipe stand in the file's place.
-    const int descriptor =
-        open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    const int descriptor = OpenLock(path);
     if (descriptor < 0) {
         const int code = errno;
+        // Someone else's file that cannot be opened may be another game's lock, and is never set aside.
+        if (code == EACCES) return {.code = code};
         return {.code = code, .entry = EntryAt(path, code)};
     }
     LockAttempt attempt;
@@ -151,18 +173,24 @@ LockAttempt SetAsideAndLock(const std::string& folder, const std::string& path, 
     return TryLock(path);
 }
 
-/// Whether `name` is one that `Replace` gives a file it is writing: the file's own name, a dot, six letters
-/// or digits, ".tmp".
+/// What `Replace` puts between a file's name and the unique part of the name it writes under, so that the
+/// names that a start clears up are this game's and no other program's.
+constexpr std::string_view writersMark = ".wendrig-";
+
+/// Whether `name` is one that `Replace` gives a file it is writing: the file's own name, ".wendrig-", six
+/// letters or digits, ".tmp".
 bool IsWritersName(std::string_view name) {
     constexpr std::string_view suffix = ".tmp";
     constexpr size_t unique = 6;
-    if (name.size() < 1 + 1 + unique + suffix.size() || !name.ends_with(suffix)) return false;
+    if (name.size() < 1 + writersMark.size() + unique + suffix.size() || !name.ends_with(suffix))
+        return false;
     name.remove_suffix(suffix.size());
     const std::string_view letters = name.substr(name.size() - unique);
     const auto letterOrDigit = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };
-    return name[name.size() - unique - 1] == '.' && std::ranges::all_of(letters, letterOrDigit);
+    name.remove_suffix(unique);
+    return name.ends_with(writersMark) && std::ranges::all_of(letters, letterOrDigit);
 }
 
 /// With the folder held, no write of the writer's is under way in it: a file that one began is one that a
@@ -218,7 +246,7 @@ void Replace(const std::string& path, std::string_view bytes) {
     if (!folder.empty()) fs::create_directories(folder);
     RefuseSpecialFile(path);
     // A name of its own for each write, so that no other writer's half-written file is ever renamed.
-    std::string beside = path + ".XXXXXX.tmp";
+    std::string beside = path + std::string(writersMark) + "XXXXXX.tmp";
     const int descriptor = mkostemps(beside.data(), 4, O_CLOEXEC);
     if (descriptor < 0) Fail(errno, "write", path);
     const bool written =

@@ -13,7 +13,8 @@ namespace Platform::Files {
 /// The file's bytes, or nothing when there is no such file. A file longer than `limit` fails as too large,
 /// and a folder, device or pipe in the file's place fails at once, unread.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
-/// Writes beside the file under a name of its own (the file's name, a dot, six letters or digits and ".tmp"),
+/// Writes beside the file under a name of its own (the file's name, ".wendrig-", six letters or digits and
+/// ".tmp"),
 /// flushes, renames and syncs the folder, so that a kill, a power cut or a full disk leaves the previous file
 /// whole. Missing folders are created. A folder, device or pipe in the file's place is left as it is, and the
 /// write fails.

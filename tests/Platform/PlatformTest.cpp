@@ -189,11 +189,6 @@ TEST_F(PlatformTest, WhatStandsInTheLocksPlaceIsSetAsideUnfollowedAndTheFolderIs
         {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "absent", lock); }},
         {"a link", [&](const std::string& lock) { fs::create_symlink(outside / "mine", lock); }},
         {"not a regular file", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
-        {"a file that cannot be opened: Permission denied",
-         [](const std::string& lock) {
-             Files::Replace(lock, "");
-             fs::permissions(lock, fs::perms::none);
-         }},
     };
     SetBoundByPermissions(true);
     for (const auto& [entry, make] : cases) {
@@ -222,6 +217,38 @@ TEST_F(PlatformTest, WhatStandsInTheLocksPlaceIsSetAsideUnfollowedAndTheFolderIs
     SetBoundByPermissions(false);
     EXPECT_EQ(Names(outside.Path()), std::set<std::string>{"mine"});
     EXPECT_EQ(Files::Read(outside / "mine"), "mine");
+}
+
+TEST_F(PlatformTest, ALockFileThatMayNotBeWrittenOrReadIsStillALockAndNeverSetAside) {
+    const std::pair<fs::perms, bool> cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read, false},
+        {fs::perms::none, true},
+    };
+    SetBoundByPermissions(true);
+    for (const auto& [permissions, madeReadable] : cases) {
+        const Files::TempFolder data;
+        const std::string lock = data / "instance.lock";
+        {
+            // Taken from a game that is running.
+            const OtherGame other(data.Path());
+            ASSERT_TRUE(other.holds);
+            fs::permissions(lock, permissions);
+            EXPECT_THROW(Host second({.dataFolder = data.Path()}), Files::FolderHeld);
+            EXPECT_EQ(Names(data.Path()), std::set<std::string>{"instance.lock"});
+        }
+        fs::permissions(lock, permissions);
+        log.clear();
+        {
+            const Host host({.dataFolder = data.Path()});
+            EXPECT_FALSE(CanLock(lock));
+            EXPECT_EQ(log.find(".damaged"), log.npos) << log;
+            EXPECT_EQ(log.find(lock + " could not be read, so it is made readable again") != log.npos,
+                      madeReadable)
+                << log;
+        }
+        EXPECT_FALSE(Files::Exists(lock + ".damaged"));
+    }
+    SetBoundByPermissions(false);
 }
 
 TEST_F(PlatformTest, AStartThatCannotTakeTheLockSaysWhyAndWritesNothing) {
@@ -261,26 +288,29 @@ TEST_F(PlatformTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
     ASSERT_NE(killed, "");
     const std::pair<std::string, bool> files[] = {
         {killed.substr(folder.Path().size() + 1), true},
-        {"analytics.jsonl.Ab3dE9.tmp", true},
-        {"prefs.json.000000.tmp", true},
-        {"colourit.png.zzzzzz.tmp", true},
-        {"SaveData/A/B/default.data.Q1w2E3.tmp", true},
+        {"analytics.jsonl.wendrig-Ab3dE9.tmp", true},
+        {"prefs.json.wendrig-000000.tmp", true},
+        {"colourit.png.wendrig-zzzzzz.tmp", true},
+        {"SaveData/A/B/default.data.wendrig-Q1w2E3.tmp", true},
         {"notes.tmp", false},
         {"analytics.jsonl.backup", false},
         {"analytics.jsonl", false},
-        {"analytics.jsonl.Ab3dE.tmp", false},
-        {"analytics.jsonl.Ab3dE9x.tmp", false},
-        {"analytics.jsonl.Ab-dE9.tmp", false},
-        {"analytics.jsonl.Ab3dE9.tmp.old", false},
-        {"analytics.jsonl.Ab3dE9.TMP", false},
-        {"analytics.jsonlAb3dE9.tmp", false},
-        {".Ab3dE9.tmp", false},
-        {"x.Ab3dE9.tmp/inside.Ab3dE9.tmp.kept", false},
-        {"y.Ab3dE9.tmp", false},
+        // Another program's temporary files, in a folder that the player shares with it.
+        {"analytics.jsonl.Ab3dE9.tmp", false},
+        {"holiday.Ab3dE9.tmp", false},
+        {"analytics.jsonl.wendrig-Ab3dE.tmp", false},
+        {"analytics.jsonl.wendrig-Ab3dE9x.tmp", false},
+        {"analytics.jsonl.wendrig-Ab-dE9.tmp", false},
+        {"analytics.jsonl.wendrig-Ab3dE9.tmp.old", false},
+        {"analytics.jsonl.wendrig-Ab3dE9.TMP", false},
+        {"analytics.jsonlwendrig-Ab3dE9.tmp", false},
+        {".wendrig-Ab3dE9.tmp", false},
+        {"x.wendrig-Ab3dE9.tmp/inside.wendrig-Ab3dE9.tmp.kept", false},
+        {"y.wendrig-Ab3dE9.tmp", false},
     };
     const Files::TempFolder outside;
     for (const auto& [name, removed] : files) {
-        if (name == "y.Ab3dE9.tmp") {
+        if (name == "y.wendrig-Ab3dE9.tmp") {
             Files::Replace(outside / "z.Ab3dE9.tmp", "theirs");
             fs::create_symlink(outside / "z.Ab3dE9.tmp", folder / name);
         } else if (!Files::Exists(folder / name)) {
@@ -649,6 +679,20 @@ TEST_F(PlatformTest, ATornOrDamagedAnalyticsLineIsDroppedAndTheRestKept) {
         analytics.LogEvent("added", {});
         EXPECT_EQ(Files::Read(path), kept) << file.value_or("no file");
     }
+
+    // A link's file is someone else's: it is neither read into the events nor written.
+    const Files::TempFolder outside;
+    Files::Replace(outside / "theirs.jsonl", a);
+    fs::remove(path);
+    fs::create_symlink(outside / "theirs.jsonl", path);
+    {
+        LaterQueue later;
+        LocalAnalytics analytics(path, later);
+        analytics.LogEvent("added", {});
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(Files::Read(path), added);
+    EXPECT_EQ(Files::Read(outside / "theirs.jsonl"), a);
 
     // A kill in the middle of adding events tears at most the last line.
     for (int round = 0; round < 8; ++round) {

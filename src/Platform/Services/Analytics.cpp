@@ -83,10 +83,15 @@ void LocalAnalytics::Tidy() {
 
 void LocalAnalytics::Rewrite(size_t budget) {
     std::string text;
-    try {
-        text = Files::Read(path, 2 * maxBytes).value_or("");
-    } catch (const std::system_error& error) {
-        Log::Warning("The analytics kept so far are dropped: {}", error.what());
+    // What a link points at is some other file's, and is not read into this one.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path))) {
+        Log::Warning("{} is a link, which is replaced by a file of its own for the analytics", path);
+    } else {
+        try {
+            text = Files::Read(path, 2 * maxBytes).value_or("");
+        } catch (const std::system_error& error) {
+            Log::Warning("The analytics kept so far are dropped: {}", error.what());
+        }
     }
     Files::Replace(path, NewestEvents(text, budget));
 }
