@@ -474,6 +474,12 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeepsAndNoMoreTh
         game.Tap("BtnClose");
         TapThrough();
     };
+    // A round whose level rewards' meter this win fills.
+    const auto winWithTheGiftDue = [&](int stars) {
+        OpenQuickLevel();
+        Game::SetItemDrawProgress(0.95f);
+        WinWith(stars);
+    };
     const struct Row {
         const char* moment;
         Action play;
@@ -507,9 +513,7 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeepsAndNoMoreTh
          [](const Holdings& start) { return start.tickets == 0 && start.scratchCards == 1; }},
         {"the gift's boxes",
          [&] {
-             OpenQuickLevel();
-             Game::SetItemDrawProgress(0.95f);
-             WinWith(1);
+             winWithTheGiftDue(1);
              AwaitButton("Next");
              game.Tap("Next");
              AwaitButton("SelectItem");
@@ -520,9 +524,7 @@ TEST_F(KillTest, AtAnyMomentOfARoundItsEndKeepsWhatQuittingThereKeepsAndNoMoreTh
         // the boxes are dealt.
         {"the gift's boxes, with the round's coins landing",
          [&] {
-             OpenQuickLevel();
-             Game::SetItemDrawProgress(0.95f);
-             WinWith(3);
+             winWithTheGiftDue(3);
              game.Wait(300);
          },
          [&] { return Now() == Phase::LevelRewards && CanTap("SelectItem"); },
